@@ -2,6 +2,7 @@
 // chapter's last action to the end of the cut scene it leads to, the title comic on show among those
 // moments: the next Play plays that cut scene from its first comic, then the next chapter's room;
 // once it has played to its end, a later Play goes to the room.
+#include "support/ChapterEnd.h"
 #include "support/GameRunKit.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,7 @@ using Screens::CCutScene;
 using Screens::CCutSceneScreen;
 using Screens::CGameScreen;
 
-struct ChapterEnd {
-    const char* name;
-    const char* lastRoom;
-    int chapter;
-    const char* lastEvent; // what the chapter's last action sends its room
-    const char* nextRoom;
-    const char* cutScene;
-};
+using testsupport::ChapterEnd;
 
 const ChapterEnd kEnds[] = {
     {"Prologue", "ProfessorsRoom", 0, "it_door_1", "ControlRoom", "CutScene1"},

@@ -8,6 +8,7 @@
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "platform/EngineKeys.h"
+#include "support/LineDiff.h"
 #include "support/DevRouteTest.h"
 #include "support/DoorHandleRoute.h"
 #include "support/PuzzleParts.h"
@@ -29,17 +30,6 @@ using FrameState = Minigames::CMiniGameCoreBase::FrameState;
 using Core_ = Minigames::CMiniGameCoreBase;
 using Ends = std::pair<Vector2, Vector2>;
 
-Vector2 PartAt(Core_& core, const std::string& name)
-{
-    for (const testsupport::PuzzlePart& part : testsupport::PuzzleParts(core))
-        if (part.name == name) {
-            const Core::Rect b = part.part->GetBounds();
-            return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        }
-    ADD_FAILURE() << "no part named " << name;
-    return {-100, -100};
-}
-
 struct DragCase {
     const char* name;
     const char* startText;
@@ -51,25 +41,6 @@ struct DragCase {
     // Why the drag read in one frame still ends elsewhere (the case is skipped), or null.
     const char* stillShort = nullptr;
 };
-
-// The lines of the first text that the second lacks ("-") and the reverse ("+").
-std::string Diff(const std::string& a, const std::string& b)
-{
-    const auto lines = [](const std::string& text) {
-        std::multiset<std::string> set;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            set.insert(line);
-        return set;
-    };
-    const auto left = lines(a), right = lines(b);
-    std::string out;
-    for (const std::string& line : left)
-        if (!right.contains(line)) out += "- " + line + "\n";
-    for (const std::string& line : right)
-        if (!left.contains(line)) out += "+ " + line + "\n";
-    return out;
-}
 
 constexpr int kSteps = 8; // the pointer's moves between the press and the release
 
@@ -151,7 +122,7 @@ TEST_P(DragReadInOneFrame, MovesAsTheDragOverFrames)
     ASSERT_NE(overFrames, untouched) << GetParam().name << ": the drag over frames changed nothing";
     const std::string inOneFrame = DragAndSettle([this](const Ends& e) { InOneFrame(e); });
     EXPECT_TRUE(inOneFrame == overFrames) << GetParam().name << ": the drag read in one frame left another board\n"
-                                          << Diff(inOneFrame, overFrames);
+                                          << testsupport::LineDiff(inOneFrame, overFrames);
 }
 
 // The radio's wheel dragged a third of a turn round, well outside its rim.
@@ -164,17 +135,17 @@ Ends RadioTurn(Core_& c)
 const DragCase kDrags[] = {
     {"FirstAid", "firstaidfitpuzzle-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "piece 5"), {700, 600}};
+         return Ends{testsupport::PartCentre(c, "piece 5"), {700, 600}};
      }},
     {"Radio", "cryptographicsequenser-devdone-0", RadioTurn, nullptr, false, false, "Phase="},
     {"CoinRow", "coinpuzzle-devdone-0",
      [](Core_& c) {
-         return Ends{(PartAt(c, "coin 0") + PartAt(c, "coin 1")) * 0.5f,
-                     (PartAt(c, "free place 8") + PartAt(c, "free place 9")) * 0.5f};
+         return Ends{(testsupport::PartCentre(c, "coin 0") + testsupport::PartCentre(c, "coin 1")) * 0.5f,
+                     (testsupport::PartCentre(c, "free place 8") + testsupport::PartCentre(c, "free place 9")) * 0.5f};
      }},
     {"Ships", "rushhourpuzzle-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "ship 1"), PartAt(c, "ship 1") + Vector2{76, 0}};
+         return Ends{testsupport::PartCentre(c, "ship 1"), testsupport::PartCentre(c, "ship 1") + Vector2{76, 0}};
      }},
     // The last loose piece into its place, which completes the photo.
     {"Photo", "photopuzzle-devdone-0",
@@ -193,12 +164,12 @@ const DragCase kDrags[] = {
      }},
     {"Counterfeit", "findthecounterfeit-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "coin on place 0"), PartAt(c, "left pan")};
+         return Ends{testsupport::PartCentre(c, "coin on place 0"), testsupport::PartCentre(c, "left pan")};
      }},
     // A pair lifted, carried round the disc and set down with a click there.
     {"TrunkLock", "trunklockpuzzle-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "coin 0"), PartAt(c, "coin 3")};
+         return Ends{testsupport::PartCentre(c, "coin 0"), testsupport::PartCentre(c, "coin 3")};
      },
      nullptr, false, true},
     {"DoorHandle", "doorhandle-devdone-0",
@@ -211,12 +182,12 @@ const DragCase kDrags[] = {
     // chooses the first, a click on the second swaps them.
     {"Letters", "raletters-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "tile 0"), PartAt(c, "tile 1")};
+         return Ends{testsupport::PartCentre(c, "tile 0"), testsupport::PartCentre(c, "tile 1")};
      },
      nullptr, false, true},
     {"MailRack", "mailsorting-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "letter 0,0"), PartAt(c, "letter 1,0")};
+         return Ends{testsupport::PartCentre(c, "letter 0,0"), testsupport::PartCentre(c, "letter 1,0")};
      },
      nullptr, false, true},
 };

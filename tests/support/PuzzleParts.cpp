@@ -2,6 +2,7 @@
 #include "support/PixelCheck.h"
 
 #include "core2/Rect.h"
+#include <gtest/gtest.h>
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DivideWineCore.h"
@@ -281,6 +282,17 @@ std::vector<std::string> CheckPuzzleParts(PixelCheck& check, CMiniGameCoreBase& 
             faults.push_back(std::move(fault));
     }
     return faults;
+}
+
+Core::Vector2 PartCentre(Minigames::CMiniGameCoreBase& core, const std::string& name)
+{
+    for (const PuzzlePart& part : PuzzleParts(core))
+        if (part.name == name) {
+            const Core::Rect b = part.part->GetBounds();
+            return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        }
+    ADD_FAILURE() << "no part named " << name;
+    return {-100, -100};
 }
 
 } // namespace testsupport

@@ -30,6 +30,10 @@ struct PuzzlePart {
 // out); empty for a core it does not know.
 std::vector<PuzzlePart> PuzzleParts(Minigames::CMiniGameCoreBase& core);
 
+// The middle of the part of that name on the screen; a failure, and a point off the screen, when
+// there is none.
+Core::Vector2 PartCentre(Minigames::CMiniGameCoreBase& core, const std::string& name);
+
 // PixelCheck::CheckVisible over every part PuzzleParts lists; the faults, each naming the puzzle's key.
 std::vector<std::string> CheckPuzzleParts(PixelCheck& check, Minigames::CMiniGameCoreBase& core);
 

@@ -3,6 +3,7 @@
 // the cut scene between the chapters from its start (unless it was skipped to its end), and after
 // it the first room's opening steps (its journal note among them), as they come without the close.
 #include "game/scene/ScriptSteps.h"
+#include "support/ChapterEnd.h"
 #include "support/GameRunKit.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,7 @@ namespace {
 using Screens::CCutSceneScreen;
 using Screens::CGameScreen;
 
-struct ChapterEnd {
-    const char* name;
-    const char* lastRoom;
-    int chapter;
-    const char* lastEvent; // the item used on the chapter's last lock
-    const char* nextRoom;
-    const char* cutScene;
-    const char* journalNote; // the note the next chapter's first room writes (null: none)
-};
+using testsupport::ChapterEnd;
 
 const ChapterEnd kEnds[] = {
     {"Chapter4To5", "MailRoom", 4, "it_mailslot_mailslotkey", "FirstClassParlorSuite", "CutScene0403", "7"},

@@ -163,34 +163,23 @@ TEST_P(DragReleasedAsTheWindowGoes, AFocusLossEndsTheDrag)
     EXPECT_TRUE(StoredBoards() == shown) << GetParam().name << ": a click set down a piece held since the focus loss";
 }
 
-Vector2 PartAt(Core_& core, const std::string& name)
-{
-    for (const testsupport::PuzzlePart& part : testsupport::PuzzleParts(core))
-        if (part.name == name) {
-            const Core::Rect b = part.part->GetBounds();
-            return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        }
-    ADD_FAILURE() << "no part named " << name;
-    return {-100, -100};
-}
-
 const DragCase kDrags[] = {
     {"Ships", "rushhourpuzzle-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "ship 1"), PartAt(c, "ship 1") + Vector2{76, 0}};
+         return Ends{testsupport::PartCentre(c, "ship 1"), testsupport::PartCentre(c, "ship 1") + Vector2{76, 0}};
      }},
     {"CoinRow", "coinpuzzle-devdone-0",
      [](Core_& c) {
-         return Ends{(PartAt(c, "coin 0") + PartAt(c, "coin 1")) * 0.5f,
-                     (PartAt(c, "free place 8") + PartAt(c, "free place 9")) * 0.5f};
+         return Ends{(testsupport::PartCentre(c, "coin 0") + testsupport::PartCentre(c, "coin 1")) * 0.5f,
+                     (testsupport::PartCentre(c, "free place 8") + testsupport::PartCentre(c, "free place 9")) * 0.5f};
      }},
     {"Counterfeit", "findthecounterfeit-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "coin on place 0"), PartAt(c, "left pan")};
+         return Ends{testsupport::PartCentre(c, "coin on place 0"), testsupport::PartCentre(c, "left pan")};
      }},
     {"FirstAid", "firstaidfitpuzzle-devdone-0",
      [](Core_& c) {
-         return Ends{PartAt(c, "piece 5"), {700, 600}};
+         return Ends{testsupport::PartCentre(c, "piece 5"), {700, 600}};
      }},
     // The last loose piece into its place, which completes the photo.
     {"Photo", "photopuzzle-devdone-0",

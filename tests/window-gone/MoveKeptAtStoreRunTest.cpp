@@ -5,6 +5,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
+#include "support/LineDiff.h"
 #include "support/DevRouteTest.h"
 #include "support/DoorHandleRoute.h"
 #include "support/PixelCheck.h"
@@ -132,24 +133,6 @@ protected:
         }
         return lines;
     }
-    // The lines of the first text that the second lacks ("-") and the reverse ("+").
-    static std::string Diff(const std::string& a, const std::string& b)
-    {
-        const auto lines = [](const std::string& text) {
-            std::multiset<std::string> set;
-            std::istringstream in(text);
-            for (std::string line; std::getline(in, line);)
-                set.insert(line);
-            return set;
-        };
-        const auto left = lines(a), right = lines(b);
-        std::string out;
-        for (const std::string& line : left)
-            if (!right.contains(line)) out += "- " + line + "\n";
-        for (const std::string& line : right)
-            if (!left.contains(line)) out += "+ " + line + "\n";
-        return out;
-    }
 
     Core::THolder<Minigames::CMiniGameCoreBase> m_core;
 };
@@ -168,7 +151,7 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
         RunFrames(frames);
         const std::string stored = StoreNow();
         EXPECT_TRUE(stored == settled) << GetParam().name << ": stored " << frames << " frames after the move\n"
-                                       << Diff(stored, settled);
+                                       << testsupport::LineDiff(stored, settled);
     }
     // The program ended at once after the move, as a quit, a close or a lost window ends it, then
     // started again: the puzzle takes the stored board (its own check does not refuse it).
@@ -179,7 +162,7 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
     const std::string reopened = StoreNow();
     EXPECT_TRUE(GetParam().anyOrder ? Unordered(reopened) == Unordered(settled) : reopened == settled)
         << GetParam().name << ": the program ended at the move opened on another board\n"
-        << Diff(reopened, settled);
+        << testsupport::LineDiff(reopened, settled);
 }
 
 // A move made while the opening line is still up is kept as well: a store then plays the move out
@@ -198,7 +181,7 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveWhileTheOpeningLineIsUp)
         const std::string stored = StoreNow();
         EXPECT_TRUE(stored == settled) << GetParam().name << ": stored " << frames
                                        << " frames after a move under the opening line\n"
-                                       << Diff(stored, settled);
+                                       << testsupport::LineDiff(stored, settled);
     }
 }
 
