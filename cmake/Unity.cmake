@@ -2,7 +2,8 @@
 # - heavy units, so that no batch takes more than 20 s on one core;
 # - a test support unit whose static registrar must stay in its own object: it installs the item
 #   doubles only in the test programs that link the inventory fixture, where a batch would carry it
-#   into every program that uses the scene harness.
+#   into every program that uses the scene harness;
+# - the test support units that include Xlib, whose macros must not reach the batch's other sources.
 # Included at the end of the top CMakeLists.txt: a source property is seen only by the targets of
 # the folders it is set for.
 set(quenlith_unity_alone
@@ -20,6 +21,9 @@ set(quenlith_unity_alone
   state/SaveImage.cpp
   # its registrar must stay in its own object (see above)
   tests/support/scene/InventoryFixture.cpp
+  # Xlib's macros (None, Status, Bool) would rename what the batch's other sources declare
+  tests/support/GameUnderXvfb.cpp
+  tests/support/XServer.cpp
 )
 list(TRANSFORM quenlith_unity_alone PREPEND ${CMAKE_SOURCE_DIR}/)
 get_directory_property(quenlith_unity_dirs SUBDIRECTORIES)
