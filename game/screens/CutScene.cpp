@@ -200,7 +200,6 @@ void CCutScene::Finish()
     m_finished = true;
     ClearActions();
     const bool gameEnd = EndsTheGame(CurrentCutSceneName());
-    NoteCutSceneEnded(CProfileManager::Instance().GetCurrentProfile(), CurrentCutSceneName());
     if (gameEnd) {
         CreditsAfterGameEnd() = true;
         CProfileManager::Instance().GetCurrentProfile().gameCompleted = 1;

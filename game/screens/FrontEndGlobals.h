@@ -20,7 +20,8 @@ bool EndsTheGame(const std::string& cutScene);
 // is already marked seen, when the profile is saved, so a program closed during it must bring the
 // cut scene back (the ending too, or the game could no longer be finished).
 void NoteCutSceneBegun(State::ProfileRecord& profile, const std::string& name);
-// Its end (the ending's note stays: the game is then marked completed).
+// Its end, once the room after it has come (the ending's note stays: the game is then marked
+// completed).
 void NoteCutSceneEnded(State::ProfileRecord& profile, const std::string& name);
 // The cut scene begun and never ended while the game was not completed; empty when none is owed.
 std::optional<std::string> OwedCutScene(const State::ProfileRecord& profile);

@@ -19,6 +19,7 @@
 #include "game/scene/SceneRecords.h"
 #include "game/scene/ScriptSteps.h"
 #include "game/scene/TutorialStrategy.h"
+#include "game/screens/FrontEndGlobals.h"
 #include "game/screens/MapScreen.h"
 #include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
@@ -135,6 +136,9 @@ void CGameScreen::LoadScene()
     CLayoutScreenBase::Activate();
     if (!m_scenePending) return;
     m_scenePending = false;
+    // The cut scene before the room is owed until the room has come: its last page stands through
+    // the pause and the fade after it, and a program closed meanwhile plays it again.
+    NoteCutSceneEnded(CProfileManager::Instance().GetCurrentProfile(), CurrentCutSceneName());
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const std::string key = profile.location + "_" + std::to_string(profile.chapter);
     const SceneDef& def = ISpy::FindSceneDef(key);

@@ -33,6 +33,7 @@ enum class Moment {
     ComicComing, // the next chapter begun, the screen still changing to its cut scene
     FirstComic,  // the cut scene's first comic on show
     Title,       // the chapter's title, the cut scene's last comic, on show
+    TitleStands, // the title played out, standing through the pause and the fade into the room
 };
 
 struct Close {
@@ -41,10 +42,8 @@ struct Close {
 };
 
 const Close kCloses[] = {
-    {"LastAction", Moment::LastAction},
-    {"ComicComing", Moment::ComicComing},
-    {"FirstComic", Moment::FirstComic},
-    {"Title", Moment::Title},
+    {"LastAction", Moment::LastAction}, {"ComicComing", Moment::ComicComing}, {"FirstComic", Moment::FirstComic},
+    {"Title", Moment::Title},           {"TitleStands", Moment::TitleStands},
 };
 
 class ChapterTitleOwedAfterClose : public gamescreentest::GameRunTest,
@@ -91,6 +90,10 @@ protected:
             RunFrames(10);
         }
         ASSERT_TRUE(PlayingCutScene() && OnItsTitle(*PlayingCutScene())) << "no title comic on show";
+        if (moment == Moment::Title) return;
+        const Core::THolder<CCutScene> cutScene = PlayingCutScene();
+        ASSERT_TRUE(RunUntil([&] { return cutScene->IsFinished(); }, 1200)) << "the title never ended";
+        ASSERT_FALSE(TopAs<CGameScreen>() && TopAs<CGameScreen>()->GetPlayer()) << "the room came with the title";
     }
 
     // Ended and started again over the same save; Play on the title, the first screen it brings.

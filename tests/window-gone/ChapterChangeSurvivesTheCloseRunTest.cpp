@@ -35,14 +35,13 @@ enum class Moment {
 struct Close {
     const char* name;
     Moment moment;
-    bool owed; // the cut scene had not played to its end
 };
 
 const Close kCloses[] = {
-    {"RemarkShowing", Moment::RemarkShowing, true},
-    {"ChapterChanged", Moment::ChapterChanged, true},
-    {"CutSceneShown", Moment::CutSceneShown, true},
-    {"CutSceneSkipped", Moment::CutSceneSkipped, false},
+    {"RemarkShowing", Moment::RemarkShowing},
+    {"ChapterChanged", Moment::ChapterChanged},
+    {"CutSceneShown", Moment::CutSceneShown},
+    {"CutSceneSkipped", Moment::CutSceneSkipped},
 };
 
 class ChapterChangeSurvivesTheClose : public gamescreentest::GameRunTest,
@@ -95,14 +94,11 @@ TEST_P(ChapterChangeSurvivesTheClose, TheCutSceneAndTheRoomsFirstStepsCome)
         const auto game = TopAs<CGameScreen>();
         return TopAs<CCutSceneScreen>() || (game && game->GetPlayer());
     }));
-    // Closed before the chapter began, the lock's event plays again first and leads to the cut scene.
-    if (std::get<1>(GetParam()).owed) {
-        RunUntilTop<CCutSceneScreen>(200);
-        EXPECT_TRUE(TopAs<CCutSceneScreen>()) << "no cut scene before the next chapter";
-        if (TopAs<CCutSceneScreen>()) EXPECT_EQ(Screens::CurrentCutSceneName(), End().cutScene);
-    } else {
-        EXPECT_FALSE(TopAs<CCutSceneScreen>()) << "the cut scene skipped to its end came again";
-    }
+    // Closed before the chapter began, the lock's event plays again first and leads to the cut scene;
+    // closed after, the cut scene is owed until the next room has come (skipped to its end too).
+    RunUntilTop<CCutSceneScreen>(200);
+    EXPECT_TRUE(TopAs<CCutSceneScreen>()) << "no cut scene before the next chapter";
+    if (TopAs<CCutSceneScreen>()) EXPECT_EQ(Screens::CurrentCutSceneName(), End().cutScene);
 
     SkipCutScenes();
     ASSERT_TRUE(RunUntil([] {
