@@ -144,16 +144,30 @@ void CSafeLock::OnUpdate(const float& dt)
     Core::Vector2 mouse;
     engine->Input_GetMousePos(&mouse.x, &mouse.y);
     m_button.Read(Core::Input::GetInputManager());
-    if (m_dragging && !m_button.IsHeld()) {
-        m_dragging = false;
-        const int step = m_step;
-        CheckSolved();
-        // Let go off the number: the count stands, and the player is told how it is read (unless
-        // told already that this drag went the wrong way).
-        if (!m_opened && m_step == step && m_turn != 0.0f && !m_refusalSaid && Screen) Screen->Remark(kWrongRemark);
-    }
+    if (m_dragging && !m_button.IsHeld()) LetGoOfDial();
     if (m_dragging && m_button.IsHeld()) DragStep(mouse);
     if (!m_dragging && m_button.IsPressed() && !m_combination.empty()) PressDial(mouse);
+}
+
+// The screens are given the pointer once more when a release was never read by a frame (the focus
+// lost, the window gone): the dial is let go there too, so the turn that opens the safe counts.
+void CSafeLock::ProcessMouse(const Core::Vector2& point)
+{
+    ISpy::CInsetSpecialBase::ProcessMouse(point);
+    if (m_dragging && !m_opened && !Core::Input::GetInputManager().IsKeyHeld(Core::Input::KeyLButton)) {
+        m_button.Reset();
+        LetGoOfDial();
+    }
+}
+
+void CSafeLock::LetGoOfDial()
+{
+    m_dragging = false;
+    const int step = m_step;
+    CheckSolved();
+    // Let go off the number: the count stands, and the player is told how it is read (unless told
+    // already that this drag went the wrong way).
+    if (!m_opened && m_step == step && m_turn != 0.0f && !m_refusalSaid && Screen) Screen->Remark(kWrongRemark);
 }
 
 void CSafeLock::PressDial(const Core::Vector2& mouse)

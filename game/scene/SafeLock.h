@@ -41,6 +41,7 @@ public:
 
     void Init() override;
     void OnUpdate(const float& dt) override;
+    void ProcessMouse(const Core::Vector2& point) override;
     void Remove(bool unloadTextures) override;
     std::optional<Core::Rect> ShownButtonBounds() override;
 
@@ -66,6 +67,7 @@ private:
     void PressDial(const Core::Vector2& mouse);
     void StartDrag(const Core::Vector2& mouse);
     void DragStep(const Core::Vector2& mouse);
+    void LetGoOfDial();
     float AccumulatedTurn(float cursorAngle, float dialAngle) const;
     bool IsRefused(float v) const;
     void OpenLock();
