@@ -50,4 +50,27 @@ TEST_F(SafeDialHeldAsTheWindowGoesRunTest, TheTurnThatOpensTheSafeCounts)
     EXPECT_TRUE(m_safe.special->IsOpened()) << "the safe did not open";
 }
 
+// A dial let go by a focus loss: once the focus is back, the next drag on the ring turns the dial.
+TEST_F(SafeDialHeldAsTheWindowGoesRunTest, TheNextDragAfterAFocusLossTurnsTheDial)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSafeDial(m_safe));
+    const auto at = [&](float a, bool press, bool release) {
+        Pointer(m_safe.centre.x + 60 * std::cos(a), m_safe.centre.y + 60 * std::sin(a), 1, press, release);
+    };
+    at(kFrom, true, false);
+    for (int i = 1; i <= 6; ++i)
+        at(kFrom + 0.2f * static_cast<float>(i), false, false);
+    engine->SimulateFocusLost();
+    RunFrames(10);
+    engine->SimulateFocusGained();
+    RunFrames(30);
+    EXPECT_FALSE(m_safe.special->IsDragging()) << "the dial is still held after the focus loss";
+    const float before = m_safe.special->GetTurn();
+    at(kFrom, true, false);
+    for (int i = 1; i <= 12; ++i)
+        at(kFrom - 0.25f * static_cast<float>(i), false, false);
+    EXPECT_NE(m_safe.special->GetTurn(), before) << "the fresh drag did not turn the dial";
+    at(kFrom - 3.0f, false, true);
+}
+
 } // namespace
