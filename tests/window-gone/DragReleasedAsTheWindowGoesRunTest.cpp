@@ -6,36 +6,24 @@
 // held.
 #include "app/Application.h"
 #include "core2/UI/ScreenManager.h"
-#include "game/minigames/MatchstickPuzzleCore.h"
-#include "game/minigames/PhotoPuzzleCore.h"
 #include "platform/EngineKeys.h"
 #include "support/DevRouteTest.h"
-#include "support/DoorHandleRoute.h"
-#include "support/PixelCheck.h"
-#include "support/PuzzleParts.h"
+#include "support/PuzzleDrags.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <utility>
 
 namespace {
 
-using Core::Vector2;
 using FrameState = Minigames::CMiniGameCoreBase::FrameState;
-using Core_ = Minigames::CMiniGameCoreBase;
-using Ends = std::pair<Vector2, Vector2>;
+using Ends = testsupport::DragEnds;
 
 struct DragCase {
-    const char* name;
-    const char* startText;
-    std::function<Ends(Core_&)> ends; // where the drag starts and where it is let go
-    const char* heldItem = nullptr;
+    testsupport::PuzzleDrag drag;
     // A click where the piece was let go leaves the board as it is (no screw turns).
     bool clickActsAtTheDrop = true;
-    bool drawsPixels = false; // a press takes a piece only where it is opaque
 };
 
 // How the drag's last events reach the game.
@@ -65,11 +53,11 @@ protected:
     void Open()
     {
         if (m_started) End();
-        m_core = RunToDealtPuzzle(GetParam().startText, GetParam().heldItem, GetParam().drawsPixels);
-        ASSERT_TRUE(m_core) << GetParam().startText;
+        m_core = RunToDealtPuzzle(GetParam().drag.startText, GetParam().drag.heldItem, GetParam().drag.drawsPixels);
+        ASSERT_TRUE(m_core) << GetParam().drag.startText;
         m_core->CutOpeningLine();
         ASSERT_TRUE(RunUntil([&] { return m_core->GetFrameState() == FrameState::In && !m_core->IsBusy(); }, 200))
-            << GetParam().name << ": the board never came in";
+            << GetParam().drag.name << ": the board never came in";
         engine->System_SetStateFunc(FocusLostFunc, [] { return Application::Instance().OnFocusLost(); });
         engine->System_SetStateFunc(FocusGainFunc, [] { return Application::Instance().OnFocusGained(); });
         RunFrames(10);
@@ -89,7 +77,7 @@ protected:
     {
         Open();
         if (!m_core) return {};
-        const Ends ends = GetParam().ends(*m_core);
+        const Ends ends = GetParam().drag.ends(*m_core);
         if (ending != Ending::None) PressAndCarry(ends);
         if (ending == Ending::None) {
             RunFrames(1);
@@ -121,27 +109,27 @@ protected:
         return boards;
     }
 
-    Core::THolder<Core_> m_core;
+    Core::THolder<Minigames::CMiniGameCoreBase> m_core;
 };
 
 TEST_P(DragReleasedAsTheWindowGoes, TheDropIsKept)
 {
     const std::string dropped = DragAndEnd(Ending::ReadByAFrame);
     ASSERT_FALSE(dropped.empty());
-    ASSERT_NE(dropped, DragAndEnd(Ending::None)) << GetParam().name << ": the drag changed nothing stored";
+    ASSERT_NE(dropped, DragAndEnd(Ending::None)) << GetParam().drag.name << ": the drag changed nothing stored";
     const std::pair<Ending, const char*> endings[] = {
         {Ending::WithTheFocusLossAndTheDestroy, "released as the focus and window went"},
         {Ending::WithTheDestroy, "released as the window went"},
         {Ending::HeldAsTheWindowGoes, "still held as the window went while the game drew"},
     };
     for (const auto& [ending, how] : endings)
-        EXPECT_TRUE(DragAndEnd(ending) == dropped) << GetParam().name << ": " << how;
+        EXPECT_TRUE(DragAndEnd(ending) == dropped) << GetParam().drag.name << ": " << how;
 }
 
 TEST_P(DragReleasedAsTheWindowGoes, AFocusLossEndsTheDrag)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    const Ends ends = GetParam().ends(*m_core);
+    const Ends ends = GetParam().drag.ends(*m_core);
     PressAndCarry(ends);
     // Hidden and shown again: the window lets go of the button, whose real release then comes to
     // nothing (the engine no longer counts it held).
@@ -153,58 +141,31 @@ TEST_P(DragReleasedAsTheWindowGoes, AFocusLossEndsTheDrag)
     Core::UI::CScreenManager::Instance().StoreStates();
     const std::string shown = StoredBoards();
     Pointer(ends.second.x, ends.second.y, 10);
-    EXPECT_FALSE(m_core->IsCarrying()) << GetParam().name << ": a piece follows the pointer with no button held";
+    EXPECT_FALSE(m_core->IsCarrying()) << GetParam().drag.name << ": a piece follows the pointer with no button held";
     EXPECT_FALSE(engine->Input_GetKeyState(KeyLButton));
     if (!GetParam().clickActsAtTheDrop) return;
     // A piece still in hand would be set down by this click.
     Click(ends.second.x, ends.second.y);
     RunFrames(40);
     Core::UI::CScreenManager::Instance().StoreStates();
-    EXPECT_TRUE(StoredBoards() == shown) << GetParam().name << ": a click set down a piece held since the focus loss";
+    EXPECT_TRUE(StoredBoards() == shown) << GetParam().drag.name
+                                         << ": a click set down a piece held since the focus loss";
 }
 
+namespace drags = testsupport::puzzledrags;
+
 const DragCase kDrags[] = {
-    {"Ships", "rushhourpuzzle-devdone-0",
-     [](Core_& c) {
-         return Ends{testsupport::PartCentre(c, "ship 1"), testsupport::PartCentre(c, "ship 1") + Vector2{76, 0}};
-     }},
-    {"CoinRow", "coinpuzzle-devdone-0",
-     [](Core_& c) {
-         return Ends{(testsupport::PartCentre(c, "coin 0") + testsupport::PartCentre(c, "coin 1")) * 0.5f,
-                     (testsupport::PartCentre(c, "free place 8") + testsupport::PartCentre(c, "free place 9")) * 0.5f};
-     }},
-    {"Counterfeit", "findthecounterfeit-devdone-0",
-     [](Core_& c) {
-         return Ends{testsupport::PartCentre(c, "coin on place 0"), testsupport::PartCentre(c, "left pan")};
-     }},
-    {"FirstAid", "firstaidfitpuzzle-devdone-0",
-     [](Core_& c) {
-         return Ends{testsupport::PartCentre(c, "piece 5"), {700, 600}};
-     }},
-    // The last loose piece into its place, which completes the photo.
-    {"Photo", "photopuzzle-devdone-0",
-     [](Core_& c) {
-         const auto& pieces = dynamic_cast<Minigames::CPhotoPuzzleCore&>(c).Pieces();
-         const auto loose = std::find_if(pieces.begin(), pieces.end(), [](const auto& p) { return !p->placed; });
-         if (loose == pieces.end()) return Ends{};
-         return Ends{testsupport::kScreenCentre + (*loose)->component->GetPosition(),
-                     testsupport::kScreenCentre + (*loose)->target};
-     },
-     nullptr, true, true},
-    {"Matches", "matchstickpuzzle-devdone-0",
-     [](Core_& c) {
-         const auto& slots = dynamic_cast<Minigames::CMatchstickPuzzleCore&>(c).SlotPositions();
-         return Ends{testsupport::kScreenCentre + slots[0][3], testsupport::kScreenCentre + slots[1][7]};
-     }},
-    {"DoorHandle", "doorhandle-devdone-0",
-     [](Core_& c) {
-         auto& core = dynamic_cast<Minigames::CDoorHandleCore&>(c);
-         return Ends{blindplay::LooseScrewAt(core, 3), blindplay::HoleAt(core, 3)};
-     },
-     "screwdriver", false},
+    {drags::kShips},
+    {drags::kCoinRow},
+    {drags::kCounterfeit},
+    {drags::kFirstAid},
+    {drags::kPhoto},
+    {drags::kMatches},
+    // A click where the screw was let go turns it.
+    {drags::kDoorHandle, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, DragReleasedAsTheWindowGoes, testing::ValuesIn(kDrags),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.drag.name); });
 
 } // namespace
