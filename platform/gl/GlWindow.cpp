@@ -154,6 +154,19 @@ bool GlWindow::IsDestroyNotice(const SDL_Event& event) const
            msg.msg.x11.event.xdestroywindow.window == m_xWindow;
 }
 
+std::optional<GlWindow::Press> GlWindow::PressIn(const SDL_Event& event) const
+{
+    if (event.type != SDL_SYSWMEVENT || !m_xWindow || !event.syswm.msg) return std::nullopt;
+    const SDL_SysWMmsg& msg = *event.syswm.msg;
+    if (msg.subsystem != SDL_SYSWM_X11 || msg.msg.x11.event.type != ButtonPress) return std::nullopt;
+    const XButtonEvent& press = msg.msg.x11.event.xbutton;
+    if (press.window != m_xWindow) return std::nullopt;
+    // As SDL numbers them: 4 to 7 turn the wheel, 8 and 9 are the side buttons.
+    if (press.button >= 4 && press.button <= 7) return std::nullopt;
+    const Uint8 button = static_cast<Uint8>(press.button >= 8 ? press.button - 8 + SDL_BUTTON_X1 : press.button);
+    return Press{button, static_cast<float>(press.x), static_cast<float>(press.y)};
+}
+
 void GlWindow::Abandon()
 {
     m_context.Abandon();

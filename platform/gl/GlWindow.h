@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::gl {
@@ -43,6 +44,12 @@ public:
 
     // Whether the event is the window system's notice that this window was destroyed.
     bool IsDestroyNotice(const SDL_Event& event) const;
+    // A button the window system pressed in this window, as SDL numbers it, and where.
+    struct Press {
+        Uint8 button = 0;
+        float x = 0, y = 0;
+    };
+    std::optional<Press> PressIn(const SDL_Event& event) const;
     // Lets go of the window and its context without a word to the server (the window is gone:
     // SDL's end of it would wait for an answer about it that never comes).
     void Abandon();

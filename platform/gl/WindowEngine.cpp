@@ -279,17 +279,29 @@ void WindowEngine::HandleEvent(const SDL_Event& event)
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        m_buttons.OnPassed(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
         m_input.OnButtonAt(VirtualKeyForButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
                            static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         break;
     case SDL_SYSWMEVENT:
         if (m_window->IsDestroyNotice(event)) MarkWindowGone("the window system destroyed the window");
+        OnWindowSystemPress(event);
         break;
     case SDL_CONTROLLERDEVICEADDED:
         if (m_controllers) m_controllers->OnAdded(event.cdevice.which);
         break;
     default: break;
     }
+}
+
+// A press SDL will drop (it still believes the button held: its release came while the window was
+// unmapped) reaches the game all the same, where the window system made it.
+void WindowEngine::OnWindowSystemPress(const SDL_Event& event)
+{
+    const std::optional<GlWindow::Press> press = m_window->PressIn(event);
+    if (!press || !m_buttons.DropsPress(press->button)) return;
+    m_pacer.NoteInput();
+    m_input.OnButtonAt(VirtualKeyForButton(press->button), true, press->x, press->y);
 }
 
 void WindowEngine::HandleWindowEvent(const SDL_WindowEvent& event)

@@ -8,6 +8,7 @@
 #include "platform/gl/FrameTimer.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
+#include "platform/gl/SdlButtonBelief.h"
 #include "platform/InputState.h"
 #include "platform/gl/MemoryReport.h"
 #include "platform/EngineInterface.h"
@@ -130,6 +131,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    void OnWindowSystemPress(const SDL_Event& event);
     void OnCloseRequest();
     void OnFocus(bool gained);
     void RefreshDisplay();
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<GlRenderer> m_renderer;
     std::unique_ptr<ControllerSet> m_controllers;
     InputState m_input;
+    SdlButtonBelief m_buttons;
     FrameTimer m_timer;
     FramePacer m_pacer;
     FrameRateReport m_rateReport;

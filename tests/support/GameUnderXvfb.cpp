@@ -63,6 +63,7 @@ GameUnderXvfb::~GameUnderXvfb()
 {
     AwaitEnd(std::chrono::milliseconds(0));
     CloseConnection();
+    if (m_xtest) dlclose(m_xtest);
     if (m_xlib) dlclose(m_xlib);
 }
 
@@ -128,6 +129,57 @@ void GameUnderXvfb::DestroyWindow()
     // Closed while the server is surely there: the game's end takes it down, and Xlib would end this
     // process at its next request.
     CloseConnection();
+}
+
+void GameUnderXvfb::FocusWindow()
+{
+    auto* x = static_cast<Display*>(m_connection);
+    if (!x || !m_window) return;
+    Find<int (*)(Display*, Window, int, Time)>(m_xlib, "XSetInputFocus")(x, m_window, RevertToParent, CurrentTime);
+    Find<int (*)(Display*, Bool)>(m_xlib, "XSync")(x, False);
+}
+
+bool GameUnderXvfb::PointerTo(int x, int y)
+{
+    auto* display = static_cast<Display*>(m_connection);
+    if (!m_xtest) m_xtest = dlopen("libXtst.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (!display || !m_window || !m_xtest) return false;
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    Find<Bool (*)(Display*, Window, Window, int, int, int*, int*, Window*)>(m_xlib, "XTranslateCoordinates")(
+        display, m_window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    Find<int (*)(Display*, int, int, int, unsigned long)>(m_xtest, "XTestFakeMotionEvent")(display, -1, rootX, rootY,
+                                                                                           CurrentTime);
+    Find<int (*)(Display*, Bool)>(m_xlib, "XSync")(display, False);
+    return true;
+}
+
+void GameUnderXvfb::LeftButton(bool down)
+{
+    auto* display = static_cast<Display*>(m_connection);
+    if (!display || !m_xtest) return;
+    Find<int (*)(Display*, unsigned, Bool, unsigned long)>(m_xtest, "XTestFakeButtonEvent")(
+        display, 1, down ? True : False, CurrentTime);
+    Find<int (*)(Display*, Bool)>(m_xlib, "XSync")(display, False);
+}
+
+int GameUnderXvfb::TimesShown(const std::string& name) const
+{
+    const std::string said = ReadWhole(m_dir.Path() / "said");
+    const std::string line = "screen " + name;
+    int count = 0;
+    for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + line.size()))
+        ++count;
+    return count;
+}
+
+bool GameUnderXvfb::AwaitScreen(const std::string& name, int count) const
+{
+    for (int i = 0; i < 200; ++i) {
+        if (TimesShown(name) >= count) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
 }
 
 void GameUnderXvfb::CloseConnection()

@@ -38,6 +38,17 @@ public:
     void UnmapWindow();
     void MapWindow();
     void DestroyWindow();
+    // The keyboard focus to the game's window (as `xdotool windowfocus` gives it).
+    void FocusWindow();
+    // Real input through the server's test extension, as a player's: the pointer to a pixel of
+    // the game's window (false without the extension), and the left button pressed or released
+    // where the pointer stands, whether the window is shown or not.
+    bool PointerTo(int x, int y);
+    void LeftButton(bool down);
+    // The lines "screen NAME" the game wrote as its top screen changed (with QUENLITH_MEMORY_REPORT).
+    int TimesShown(const std::string& name) const;
+    // Waits (at most 10 s) until the game has written that many of them.
+    bool AwaitScreen(const std::string& name, int count) const;
     // The game's exit status once it ended within the limit; -1 when it did not (it is then killed).
     int AwaitEnd(std::chrono::milliseconds limit);
 
@@ -57,6 +68,7 @@ private:
     const XServer& m_server;
     std::future<std::string> m_run;
     void* m_xlib = nullptr;
+    void* m_xtest = nullptr;
     void* m_connection = nullptr;
     unsigned long m_window = 0;
     bool m_ended = false;
