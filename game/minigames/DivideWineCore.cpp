@@ -130,9 +130,9 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
         m_selected = b;
         SetHighlight(b, true);
     } else if (Pour(m_selected, b)) {
+        // The bottle poured from stays chosen until its wine has run: it stays framed meanwhile, so
+        // that a click during the pour is seen to act on it (pouring from it again, or putting it down).
         SetHighlight(m_selected, false);
-        MarkChosen(-1);
-        return;
     } else {
         RefusePour();
     }
@@ -186,6 +186,8 @@ void CDivideWineCore::CheckSolved()
 {
     // A win already taken at a store leaves the pours' own checks nothing to do.
     if (IsSolved()) return;
+    // A bottle chosen during the pour is put down with the choice: nothing stays lit as chosen.
+    if (m_selected >= 0) SetHighlight(m_selected, false);
     m_selected = -1;
     MarkChosen(-1);
     m_pendingPours = std::max(0, m_pendingPours - 1);

@@ -10,6 +10,7 @@
 #include "game/minigames/GameRand.h"
 #include "game/minigames/SplineFlight.h"
 #include "game/minigames/ScreenPlaces.h"
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,6 +27,7 @@ constexpr char kWordsFont[] = "fonts/DialogText.bin";
 constexpr std::uint32_t kWordsColour = 0xFF2A2030u;
 constexpr std::uint32_t kPlateColour = 0xFFFFFFFFu;
 constexpr float kPlatePad = 4.0f;
+constexpr char kMissedRemark[] = "mailsorting_missed";
 
 } // namespace
 
@@ -152,7 +154,12 @@ void CMailSortingCore::OnPress(const Vector2& point, Core::Input::Key)
     if (IsBusy() || m_items.empty() || m_items[0].empty() || !m_items[0][0] || !m_items[0][0]->picture) return;
     if (m_items[0][0]->picture->GetWorldAlpha() < kLiveAlpha) return;
     Vector2 slot{-1, -1};
-    if (!SlotUnder(point, slot)) return;
+    if (!SlotUnder(point, slot)) {
+        // A letter is taken only where it is drawn: a click in the rack beside a narrow letter takes
+        // nothing, and is told, or it would pass unseen and the next click pair the wrong letters.
+        if (InRack(point) && Host()) Host()->Remark(kMissedRemark);
+        return;
+    }
     Item& item = ItemAt(slot);
     if (m_firstPick.x < 0) {
         m_firstPick = slot;
@@ -247,6 +254,22 @@ bool CMailSortingCore::SlotUnder(const Vector2& point, Vector2& slot)
             slot = cell;
         }
     return found;
+}
+
+bool CMailSortingCore::InRack(const Vector2& point) const
+{
+    bool any = false;
+    Core::Rect rack{};
+    for (const auto& row : m_items)
+        for (const Item& item : row) {
+            if (!item || !item->picture) continue;
+            const Core::Rect b = item->picture->GetBounds();
+            rack = any ? Core::Rect{std::min(rack.left, b.left), std::max(rack.right, b.right),
+                                    std::min(rack.top, b.top), std::max(rack.bottom, b.bottom)}
+                       : b;
+            any = true;
+        }
+    return any && point.x >= rack.left && point.x <= rack.right && point.y >= rack.top && point.y <= rack.bottom;
 }
 
 void CMailSortingCore::Swap()

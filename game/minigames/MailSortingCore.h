@@ -60,6 +60,8 @@ private:
     void Fly(const Item& item);
     void RemoveItems();
     bool SlotUnder(const Core::Vector2& point, Core::Vector2& slot);
+    // Whether the point lies within the rack's letters, between them or on one.
+    bool InRack(const Core::Vector2& point) const;
     // Marks the item in `slot` chosen, or no item when the slot is (-1, -1).
     void MarkChosen(const Core::Vector2& slot);
     void MakeChosenWords();
