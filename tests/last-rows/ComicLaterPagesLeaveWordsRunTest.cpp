@@ -2,7 +2,9 @@
 // playing large beside them nor settled on the board covers them, and their letters stand at least
 // as tall as the bubbles'. The men of the wireless room's comic read "...den" under the last
 // page's bubble, the closing comic's light on the horizon went under the next page as soon as it
-// came and stood 8 px tall, and the chapter's professor read "rofessor" under the next page's bubble.
+// came and stood 8 px tall, and the chapter's professor read "rofessor" under the next page's bubble;
+// the boarding comic's professor, the fog comic's people, the boat deck's hands and the closing
+// comic's ship went under the later pages or blurred thin at their small size.
 #include "support/ComicRun.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
@@ -105,9 +107,13 @@ TEST_P(ComicLaterPagesLeaveWordsRunTest, EveryPicturesWordsReadWhileTheyShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryComic, ComicLaterPagesLeaveWordsRunTest,
-                         testing::Values(ComicCase{"professorsDoor", "CutScene0302", L"Comix3", 0},
+                         testing::Values(ComicCase{"boarding", "CutScene0001", L"Comix2", 1},
+                                         ComicCase{"professorsDoor", "CutScene0302", L"Comix3", 0},
+                                         ComicCase{"fog", "CutScene0403", L"Comix4", 0},
                                          ComicCase{"bridge", "CutScene0505", L"Comix5", 0},
-                                         ComicCase{"wirelessRoom", "CutScene0605", L"Comix7", 1}),
+                                         ComicCase{"boatDeck", "CutScene0605", L"Comix6", 0},
+                                         ComicCase{"wirelessRoom", "CutScene0605", L"Comix7", 1},
+                                         ComicCase{"closing", "CutScene0607", L"Comix12", 0}),
                          [](const testing::TestParamInfo<ComicCase>& info) { return std::string(info.param.name); });
 
 } // namespace
