@@ -1,88 +1,119 @@
-// A comic's earlier picture keeps its words readable while the later pages of its comic play large
-// beside it: the men of the wireless room's comic read "...den" under the last page's bubble, and
-// the closing comic's light on the horizon went under the next page as soon as it came.
+// A comic's picture words, once they read whole, read whole and large while they show: no bubble, no later page
+// playing large beside them nor settled on the board covers them, and their letters stand at least
+// as tall as the bubbles'. The men of the wireless room's comic read "...den" under the last
+// page's bubble, the closing comic's light on the horizon went under the next page as soon as it
+// came and stood 8 px tall, and the chapter's professor read "rofessor" under the next page's bubble;
+// the boarding comic's professor, the fog comic's people, the boat deck's hands and the closing
+// comic's ship went under the later pages or blurred thin at their small size.
 #include "support/ComicRun.h"
+#include "core2/Sprite.h"
 #include "core2/StringUtils.h"
 #include "support/PictureWordsShown.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct EarlierWords {
+// The bubbles' letters stand this tall from a tall letter's top to the line's foot.
+constexpr float kBubbleLetters = 12.0f;
+
+struct ComicCase {
     const char* name;
     const char* scene;
     const wchar_t* comic;
     int comicsSkipped; // comics of the scene before this one
-    const wchar_t* page;
-    int child; // the picture's place on its page
-    const char* file;
-    std::vector<const wchar_t*> laterPages;
 };
 
-class ComicLaterPagesLeaveWordsRunTest : public blindlast::ComicRun, public testing::WithParamInterface<EarlierWords> {
+class ComicLaterPagesLeaveWordsRunTest : public blindlast::ComicRun, public testing::WithParamInterface<ComicCase> {
 protected:
-    // Pages turned as soon as each may be, until `page` is the one playing.
-    bool TurnTo(Screens::CComix& comic, const std::wstring& page)
+    // The picture's words as its file holds them, read once.
+    const lastmends::PictureWords& WordsOf(const std::string& file)
     {
-        for (int turn = 0; turn < 20; ++turn) {
-            RunUntil([&] { return !comic.IsBusy(); }, 300);
-            const auto current = comic.GetCurrentPage();
-            if (current && current->GetName() == page) return true;
-            ClickAt(912.0f, 24.0f);
-        }
-        return false;
+        auto found = words.find(file);
+        if (found == words.end())
+            found = words.emplace(file, lastmends::PictureWords(testsupport::ContentPicture(file))).first;
+        return found->second;
     }
+    static bool Showing(Core::CComponent& part) { return part.IsVisible() && part.GetWorldAlpha() > 0.98f; }
+    // Every picture of the page that shows, inside its windows too.
+    void ShownPictures(const Core::THolder<Core::CComponent>& part, std::vector<Core::THolder<Core::CSprite>>& shown)
+    {
+        if (!part || !Showing(*part)) return;
+        if (const auto sprite = Core::DynamicCast<Core::CSprite>(part)) shown.push_back(sprite);
+        if (const auto container = Core::DynamicCast<Core::CContainer>(part))
+            for (const auto& child : container->GetChildren())
+                ShownPictures(child, shown);
+    }
+    // The words of every picture on the comic's pages that show, in the next frame.
+    void LookAtEveryPicture(Screens::CComix& comic, const std::string& at)
+    {
+        std::vector<Core::THolder<Core::CSprite>> pictures;
+        for (const auto& [name, page] : comic.GetPages())
+            ShownPictures(page, pictures);
+        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
+        for (const auto& picture : pictures) {
+            const auto& resource = picture->GetResource();
+            if (!resource || !resource->GetSheet() || resource->GetSheet()->GetName().empty()) continue;
+            const std::string file = resource->GetSheet()->GetName();
+            const lastmends::PictureWords& read = WordsOf(file);
+            if (read.image.width <= 0 || read.ShownIn(frame, *picture) < 0.0) continue;
+            ++looked;
+            // Words that never read whole lie under a picture of their own page, out of sight.
+            const double shown = read.ShownIn(frame, *picture);
+            if (shown > 0.9) readWhole.insert(picture.Get());
+            if (!readWhole.count(picture.Get())) continue;
+            EXPECT_GT(shown, 0.9) << file << "'s words are covered at " << at << " (" << shown << ")";
+            EXPECT_GE(read.LowestLineOnScreen(*picture), kBubbleLetters)
+                << file << "'s words are small at " << at << " (" << read.LowestLineOnScreen(*picture) << ")";
+        }
+    }
+
+    std::map<std::string, lastmends::PictureWords> words;
+    std::set<const Core::CSprite*> readWhole;
+    int looked = 0;
 };
 
-TEST_P(ComicLaterPagesLeaveWordsRunTest, TheWordsReadWhileEachLaterPagePlays)
+TEST_P(ComicLaterPagesLeaveWordsRunTest, EveryPicturesWordsReadWhileTheyShow)
 {
-    const EarlierWords& c = GetParam();
+    const ComicCase& c = GetParam();
     OpenedComic opened;
     ASSERT_NO_FATAL_FAILURE(OpenComic(c.scene, c.comic, opened));
     RunFrames(60);
     for (int skipped = 0; skipped < c.comicsSkipped; ++skipped)
         ClickAt(982.0f, 24.0f);
-    ASSERT_TRUE(RunUntil([&] { return bool(opened.comic->GetCurrentPage()); }, 300)) << "the comic never began";
-    for (const wchar_t* later : c.laterPages) {
-        ASSERT_TRUE(TurnTo(*opened.comic, later)) << Core::WideToUtf8(later) << " never came";
-        const auto page = Core::DynamicCast<Core::CContainer>(Find(opened.root, c.page));
-        ASSERT_TRUE(page && static_cast<std::size_t>(c.child) < page->GetChildren().size());
-        const auto picture = page->GetChildren()[static_cast<std::size_t>(c.child)];
-        // Through the later page's coming, its bubble's fading in and its play, until the comic ends.
-        for (int look = 0; look < 3; ++look) {
+    Screens::CComix& comic = *opened.comic;
+    ASSERT_TRUE(RunUntil([&] { return bool(comic.GetCurrentPage()); }, 300)) << "the comic never began";
+    // Each page through its coming, its bubble's fading in and its play, then turned as soon as it
+    // may be; the last one settled on the board.
+    for (int turn = 0; turn < 20 && comic.GetCurrentPage(); ++turn) {
+        RunUntil([&] { return !comic.IsBusy(); }, 300);
+        const auto page = comic.GetCurrentPage();
+        if (!page) break;
+        // A page rolling its closing lines through its window is the comic's end: not looked at.
+        for (int look = 0; look < 4 && comic.GetWorldAlpha() > 0.98f && !comic.LeavesWindowOpen(); ++look) {
             RunFrames(30);
-            if (opened.comic->GetWorldAlpha() < 0.98f) break;
-            const std::string at = c.name + std::string("-") + Core::WideToUtf8(later) + "-" + std::to_string(look);
+            const std::string at =
+                std::string(c.name) + "-" + Core::WideToUtf8(page->GetName()) + "-" + std::to_string(look);
             SavePngIfAsked(at);
-            EXPECT_GT(lastmends::WordsShown(
-                          *engine, [&] { RunFrames(1); }, *picture, c.file),
-                      0.9)
-                << "the picture's words are covered at " << at;
+            LookAtEveryPicture(comic, at);
         }
+        ClickAt(912.0f, 24.0f);
     }
+    EXPECT_GT(looked, 0) << "no picture's words were seen";
 }
 
-INSTANTIATE_TEST_SUITE_P(EarlierPictures, ComicLaterPagesLeaveWordsRunTest,
-                         testing::Values(EarlierWords{"wirelessRoomMen",
-                                                      "CutScene0605",
-                                                      L"Comix7",
-                                                      1,
-                                                      L"Comix7_page3",
-                                                      2,
-                                                      "images/CutScenes/cut0605/c0605_s_8_men.png",
-                                                      {L"Comix7_page4"}},
-                                         EarlierWords{"closingLightOnTheHorizon",
-                                                      "CutScene0607",
-                                                      L"Comix12",
-                                                      0,
-                                                      L"Comix12_page2",
-                                                      1,
-                                                      "images/CutScenes/cut0607/c0607_s_2_img.png",
-                                                      {L"Comix12_page3", L"Comix12_page4", L"Comix12_page5"}}),
-                         [](const testing::TestParamInfo<EarlierWords>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryComic, ComicLaterPagesLeaveWordsRunTest,
+                         testing::Values(ComicCase{"boarding", "CutScene0001", L"Comix2", 1},
+                                         ComicCase{"professorsDoor", "CutScene0302", L"Comix3", 0},
+                                         ComicCase{"fog", "CutScene0403", L"Comix4", 0},
+                                         ComicCase{"bridge", "CutScene0505", L"Comix5", 0},
+                                         ComicCase{"boatDeck", "CutScene0605", L"Comix6", 0},
+                                         ComicCase{"wirelessRoom", "CutScene0605", L"Comix7", 1},
+                                         ComicCase{"closing", "CutScene0607", L"Comix12", 0}),
+                         [](const testing::TestParamInfo<ComicCase>& info) { return std::string(info.param.name); });
 
 } // namespace

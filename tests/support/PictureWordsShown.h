@@ -1,11 +1,13 @@
 #pragma once
 // How much of a placeholder picture's words (its written name or the plates marked on it) the next
 // frame shows as the picture's file holds them: the words are the pixels, well inside its rim, that
-// differ from the picture's own fill.
+// differ from the picture's own fill. And how tall their letters stand on the screen.
+#include "core2/Component.h"
 #include "support/ContentPicture.h"
 #include "support/ScreenPixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -22,29 +24,77 @@ inline int ColourDistance(std::uint32_t a, std::uint32_t b)
     return most;
 }
 
-// The share of the words drawn unchanged; a word pixel off the screen counts as not shown.
+// A picture's words as its file holds them: the pixels, well inside its rim, far from its fill (read
+// at the middle of its foot, which no word reaches).
+class PictureWords {
+public:
+    explicit PictureWords(platform::ArgbImage picture) : image(std::move(picture))
+    {
+        if (image.width > 0) fill = At(image.width / 2, image.height - 12);
+    }
+    bool IsWord(int x, int y) const { return ColourDistance(At(x, y), fill) > 60; }
+    // The words' letters alone: not the dark plate they may stand on.
+    bool IsLetter(int x, int y) const { return IsWord(x, y) && ColourDistance(At(x, y), kPlate) > 60; }
+    std::uint32_t At(int x, int y) const { return image.pixels[static_cast<std::size_t>(y) * image.width + x]; }
+
+    // The share of the words the frame shows unchanged; a word pixel off the screen counts as not
+    // shown; -1 for a picture without words.
+    double ShownIn(const blindplay::ScreenPixels& frame, Core::CComponent& sprite) const
+    {
+        int looked = 0, same = 0;
+        for (int y = 10; y < image.height - 10; y += 2)
+            for (int x = 10; x < image.width - 10; x += 2) {
+                if (!IsWord(x, y)) continue;
+                ++looked;
+                const Core::Vector2 p = ScreenPoint(sprite, x, y);
+                if (p.x < 0 || p.y < 0 || p.x >= 1024 || p.y >= 768) continue;
+                const blindplay::Colour c = frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
+                const std::uint32_t shown = 0xFF000000u | (static_cast<std::uint32_t>(c.r) << 16) |
+                                            (static_cast<std::uint32_t>(c.g) << 8) | static_cast<std::uint32_t>(c.b);
+                same += ColourDistance(shown, At(x, y)) < 90 ? 1 : 0;
+            }
+        return looked ? static_cast<double>(same) / looked : -1.0;
+    }
+
+    // How tall, on the screen, the lowest line of letters stands (from its tallest letter's top to
+    // its lowest one's foot); 0 without words.
+    float LowestLineOnScreen(Core::CComponent& sprite) const
+    {
+        float lowest = 0.0f;
+        int top = -1;
+        for (int y = 10; y <= image.height - 10; ++y) {
+            bool letters = false;
+            for (int x = 10; x < image.width - 10 && !letters && y < image.height - 10; ++x)
+                letters = IsLetter(x, y);
+            if (letters && top < 0) top = y;
+            if (letters || top < 0) continue;
+            const float tall = std::fabs(ScreenPoint(sprite, 0, y).y - ScreenPoint(sprite, 0, top).y);
+            lowest = lowest > 0.0f ? std::min(lowest, tall) : tall;
+            top = -1;
+        }
+        return lowest;
+    }
+
+    platform::ArgbImage image;
+
+private:
+    static constexpr std::uint32_t kPlate = 0xFF202020u;
+    Core::Vector2 ScreenPoint(Core::CComponent& sprite, int x, int y) const
+    {
+        return sprite.LocalToWorld({(x + 0.5f) / static_cast<float>(image.width) - 0.5f,
+                                    (y + 0.5f) / static_cast<float>(image.height) - 0.5f});
+    }
+    std::uint32_t fill = 0;
+};
+
+// The share of the words drawn unchanged in the frame `draw` draws; 0 for a picture without words.
 inline double WordsShown(platform::HeadlessEngine& engine, const std::function<void()>& draw, Core::CComponent& sprite,
                          const std::string& file)
 {
-    const platform::ArgbImage image = testsupport::ContentPicture(file);
-    if (image.width <= 0) return 0.0;
-    const auto at = [&](int x, int y) { return image.pixels[static_cast<std::size_t>(y) * image.width + x]; };
-    const std::uint32_t fill = at(image.width / 2, image.height - 12);
+    const PictureWords words(testsupport::ContentPicture(file));
+    if (words.image.width <= 0) return 0.0;
     const blindplay::ScreenPixels frame(engine, draw);
-    int looked = 0, same = 0;
-    for (int y = 10; y < image.height - 10; y += 2)
-        for (int x = 10; x < image.width - 10; x += 2) {
-            if (ColourDistance(at(x, y), fill) <= 60) continue;
-            const Core::Vector2 p = sprite.LocalToWorld({(x + 0.5f) / static_cast<float>(image.width) - 0.5f,
-                                                         (y + 0.5f) / static_cast<float>(image.height) - 0.5f});
-            ++looked;
-            if (p.x < 0 || p.y < 0 || p.x >= 1024 || p.y >= 768) continue;
-            const blindplay::Colour c = frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
-            const std::uint32_t shown = 0xFF000000u | (static_cast<std::uint32_t>(c.r) << 16) |
-                                        (static_cast<std::uint32_t>(c.g) << 8) | static_cast<std::uint32_t>(c.b);
-            same += ColourDistance(shown, at(x, y)) < 90 ? 1 : 0;
-        }
-    return looked ? static_cast<double>(same) / looked : 0.0;
+    return std::max(0.0, words.ShownIn(frame, sprite));
 }
 
 } // namespace lastmends

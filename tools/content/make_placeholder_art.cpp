@@ -1111,10 +1111,13 @@ void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pla
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             p = (p >> 24) == 0xFFu ? 0xFF202020u : 0xA0202020u;
         }
-    // A plate as tall as a splash's title writes its words large, to be read across the room.
+    // A plate as tall as a splash's title writes its words large, to be read across the room. A
+    // narrow plate's letters run narrower before they shrink, so that a plate squeezed into a strip
+    // a later comic page leaves clear still reads at the bubbles' size.
     const float most = plate.h >= 100 ? 5.0f : 2.0f;
     if (font)
-        DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing, false, most);
+        DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing,
+                 NameFit{false, most, 0.6f});
 }
 
 // A dial's grip ring: ridges, dark and light in turn, between two radii round (x, y), on the
