@@ -27,17 +27,19 @@ using Clock = std::chrono::steady_clock;
 // How long a start may take on a loaded machine before the test fails.
 constexpr std::chrono::seconds kStartLimit{30};
 
-// The inode of the socket listening under display `number`'s abstract name; 0 when none does.
+// The inode of the socket listening under display `number`'s abstract name; 0 when none does. The
+// connections a server has accepted, and those still waiting in its queue (whose sockets no process
+// holds yet), carry the same name: only the unconnected one listens.
 unsigned long ListeningInode(int number)
 {
     std::ifstream table("/proc/net/unix");
     const std::string name = "@" + XSocketPath(number);
     for (std::string line; std::getline(table, line);) {
         std::istringstream fields(line);
-        std::string skip, path;
+        std::string skip, state, path;
         unsigned long inode = 0;
-        fields >> skip >> skip >> skip >> skip >> skip >> skip >> inode >> path;
-        if (path == name) return inode;
+        fields >> skip >> skip >> skip >> skip >> skip >> state >> inode >> path;
+        if (path == name && state == "01") return inode;
     }
     return 0;
 }
@@ -148,12 +150,15 @@ bool XServer::ReadNumber(int toldFd)
     return true;
 }
 
+// The abstract name is the one clients try first, and a server is given a number only where it got
+// that name. Its socket file may be gone: another Xvfb picking its number at the same moment binds the
+// same path, finds the abstract name taken and unlinks the path as it moves on.
 bool XServer::HoldsItsSocket()
 {
     const unsigned long inode = ListeningInode(m_told);
+    if (inode == 0 || !HasSocket(m_pid, inode)) return false;
     struct stat file {};
-    if (inode == 0 || !HasSocket(m_pid, inode) || ::stat(XSocketPath(m_told).c_str(), &file) != 0) return false;
-    m_socketFile = file.st_ino;
+    if (::stat(XSocketPath(m_told).c_str(), &file) == 0) m_socketFile = file.st_ino;
     return true;
 }
 

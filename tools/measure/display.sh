@@ -38,7 +38,7 @@ start_own_xvfb() { # TOLD
 # The X server PID listens on display N's socket.
 xvfb_holds() { # PID N
     local inode
-    inode=$(awk -v p="@/tmp/.X11-unix/X$2" '$8 == p { print $7; exit }' /proc/net/unix)
+    inode=$(awk -v p="@/tmp/.X11-unix/X$2" '$8 == p && $6 == "01" { print $7; exit }' /proc/net/unix)
     [ -n "$inode" ] && ls -l "/proc/$1/fd" 2>/dev/null | grep -q "socket:\[$inode\]"
 }
 on_display() {
