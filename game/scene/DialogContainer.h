@@ -63,6 +63,8 @@ public:
     // itself just then) would page it unread.
     int PagesShown = 0;
     static constexpr float kFirstPageHold = 1.0f;
+    // The first page is still coming in or standing its hold: it takes no click yet.
+    bool FirstPageStanding() const { return Busy && !Finished && PagesShown <= 1; }
 
 private:
     void KeepScroll(Core::THolder<CDialogBubbleBase>& slot, Core::THolder<CDialogBubbleBase> scroll);

@@ -15,6 +15,7 @@
 #include "core2/StringUtils.h"
 #include "core2/WaitAction.h"
 #include <algorithm>
+#include <set>
 #include <iterator>
 #include <vector>
 #include <utility>
@@ -52,6 +53,21 @@ constexpr const wchar_t* kUnslidPage = L"Comix1_page3";
 bool IsWords(const THolder<CComponent>& child)
 {
     return DynamicCast<CLabel>(child) || child->GetName().starts_with(L"bubble");
+}
+
+// The page's lines shown whole at the moment it stands at.
+std::set<const CComponent*> LinesWhole(const CContainer& page)
+{
+    std::set<const CComponent*> whole;
+    for (const THolder<CComponent>& child : page.GetChildren())
+        if (DynamicCast<CLabel>(child) && child->GetAlpha() >= 0.99f) whole.insert(child.Get());
+    return whole;
+}
+
+void PlaceAt(CAnimation& page, float at)
+{
+    page.SetTime(at * page.GetLength());
+    page.SetPosition(at);
 }
 
 // A page's words (its captions and the bubbles under them) go up by `lift` over every picture of
@@ -341,7 +357,29 @@ void CComix::NextPage()
         SkipToRoll(page);
         return;
     }
+    if (ShowNextLineWhole(page)) return;
     OnPageFinished(page);
+}
+
+// A bubble whose words change while its page plays (a line that goes before the page ends): a press
+// with such a line yet to show whole brings it whole, and the page plays on from there, rather than
+// ending the page with the line never read.
+bool CComix::ShowNextLineWhole(const THolder<CAnimation>& page)
+{
+    const THolder<CContainer> container = DynamicCast<CContainer>(page);
+    if (!container) return false;
+    const float from = page->GetAnimPosition();
+    const std::set<const CComponent*> seen = LinesWhole(*container);
+    PlaceAt(*page, 1.0f);
+    const std::set<const CComponent*> atEnd = LinesWhole(*container);
+    const auto goesBeforeTheEnd = [&](const CComponent* line) { return !seen.contains(line) && !atEnd.contains(line); };
+    for (float at = from + kRollSkipStep; at < 1.0f; at += kRollSkipStep) {
+        PlaceAt(*page, at);
+        const std::set<const CComponent*> now = LinesWhole(*container);
+        if (std::any_of(now.begin(), now.end(), goesBeforeTheEnd)) return true;
+    }
+    PlaceAt(*page, from);
+    return false;
 }
 
 // The page rolls lines through its window and every one of them is still below it.

@@ -82,6 +82,7 @@ private:
     void FitRollBands();
     bool RollYetToCome(const Core::THolder<Core::CAnimation>& page);
     void SkipToRoll(const Core::THolder<Core::CAnimation>& page);
+    bool ShowNextLineWhole(const Core::THolder<Core::CAnimation>& page);
     void PutEarlierWordsAway(const Core::THolder<Core::CAnimation>& page);
     // The first page map entry at or after index that is an animation; the map's size when none.
     std::size_t PageFrom(std::size_t index);

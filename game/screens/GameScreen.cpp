@@ -111,9 +111,22 @@ THolder<UI::CControlBase> CGameScreen::WayOut()
     return HudPart(L"MenuButton");
 }
 
+bool CGameScreen::FirstDialogLineStanding() const
+{
+    if (!m_player) return false;
+    for (const auto& strategy : m_player->GetStrategies())
+        if (const auto dialog = DynamicCast<ISpy::CDialogStrategy>(strategy))
+            if (const auto& window = dialog->GetDialogWindow(); window && window->FirstPageStanding()) return true;
+    return false;
+}
+
 void CGameScreen::OnEscape()
 {
     if (IsEnabled() && CutPuzzleLineShort(OpenPuzzle(), m_player)) return;
+    // A press meant for the title before the room (which may have ended by itself just then, the
+    // player's key already on its way) opens no menu over the first dialog line while it stands
+    // its second, as a click then does not page it.
+    if (FirstDialogLineStanding()) return;
     CLayoutScreenBase::OnEscape();
 }
 

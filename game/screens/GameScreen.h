@@ -64,6 +64,8 @@ public:
     void OnEscape() override;
     // The puzzle open over the room, none when no puzzle is open or it has closed.
     Core::THolder<Minigames::CMiniGameCoreBase> OpenPuzzle() const;
+    // The room's dialog shows its first line, which stands its second before it takes a click.
+    bool FirstDialogLineStanding() const;
 
 protected:
     // Made on its own (the catalogue, the layout preview), the screen is the HUD alone: its

@@ -1,6 +1,6 @@
 // Escape pressed while a chapter's title page, ended by itself, fades into the room: the press was
-// meant for the comic, so it opens nothing over the room coming in. Once the room stands, Escape
-// opens its in-game menu as ever.
+// meant for the comic, so it opens nothing over the room coming in. Once the room stands (its first
+// dialog line has stood its second), Escape opens its in-game menu as ever.
 #include "game/screens/MenuScreen.h"
 #include "support/EscapeRun.h"
 
@@ -52,6 +52,10 @@ TEST_F(EscapeAsTheComicEndsRunTest, APressDuringTheFadeIntoTheRoomOpensNoMenu)
     Settle();
     ASSERT_TRUE(RunUntil(Changing, 400));
     Settle();
+    ASSERT_TRUE(RunUntil([] {
+        const auto room = TopAs<CGameScreen>();
+        return room && !room->FirstDialogLineStanding();
+    }));
     Escape();
     EXPECT_TRUE(TopAs<CMenuScreen>()) << "Escape in the room that stands opens no menu";
 }
