@@ -33,17 +33,29 @@ public:
         if (image.width > 0) fill = At(image.width / 2, image.height - 12);
     }
     bool IsWord(int x, int y) const { return ColourDistance(At(x, y), fill) > 60; }
-    // The words' letters alone: not the dark plate they may stand on.
-    bool IsLetter(int x, int y) const { return IsWord(x, y) && ColourDistance(At(x, y), kPlate) > 60; }
+    // The words' letters alone: not the dark plate they may stand on. A plate's light ink lies near a
+    // pale picture's fill, so ink counts as letters too, on a picture whose fill is not the ink.
+    bool IsLetter(int x, int y) const
+    {
+        const std::uint32_t p = At(x, y);
+        if (ColourDistance(p, kPlate) <= 60) return false;
+        return IsWord(x, y) || (ColourDistance(fill, kInk) > 24 && ColourDistance(p, kInk) <= 24);
+    }
     std::uint32_t At(int x, int y) const { return image.pixels[static_cast<std::size_t>(y) * image.width + x]; }
+    // The share of the picture's width and height at each side where no words are looked for.
+    Core::Vector2 WordlessRim() const
+    {
+        return {static_cast<float>(kRim) / static_cast<float>(image.width),
+                static_cast<float>(kRim) / static_cast<float>(image.height)};
+    }
 
     // The share of the words the frame shows unchanged; a word pixel off the screen counts as not
     // shown; -1 for a picture without words.
     double ShownIn(const blindplay::ScreenPixels& frame, Core::CComponent& sprite) const
     {
         int looked = 0, same = 0;
-        for (int y = 10; y < image.height - 10; y += 2)
-            for (int x = 10; x < image.width - 10; x += 2) {
+        for (int y = kRim; y < image.height - kRim; y += 2)
+            for (int x = kRim; x < image.width - kRim; x += 2) {
                 if (!IsWord(x, y)) continue;
                 ++looked;
                 const Core::Vector2 p = ScreenPoint(sprite, x, y);
@@ -79,6 +91,8 @@ public:
 
 private:
     static constexpr std::uint32_t kPlate = 0xFF202020u;
+    static constexpr std::uint32_t kInk = 0xFFE8E0C8u;
+    static constexpr int kRim = 10;
     Core::Vector2 ScreenPoint(Core::CComponent& sprite, int x, int y) const
     {
         return sprite.LocalToWorld({(x + 0.5f) / static_cast<float>(image.width) - 0.5f,
