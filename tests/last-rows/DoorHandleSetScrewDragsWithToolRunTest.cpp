@@ -18,10 +18,7 @@ struct DragCase {
 class DoorHandleSetScrewDragsWithToolRunTest : public blindplay::DoorHandleDevRouteTest,
                                                public testing::WithParamInterface<DragCase> {
 protected:
-    Core::Vector2 ScrewAt(std::size_t i) const
-    {
-        return testsupport::kScreenCentre + core->Screws()[i]->GetPosition();
-    }
+    Core::Vector2 ScrewAt(std::size_t i) const { return testsupport::kScreenCentre + core->Screws()[i]->GetPosition(); }
     std::string Held() const { return core->Host() ? core->Host()->GetHeldItem() : std::string(); }
 };
 
