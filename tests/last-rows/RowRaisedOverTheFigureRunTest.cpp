@@ -39,9 +39,8 @@ protected:
                 const std::uint32_t p = at(x, y);
                 const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
                 if (!(r > 200 && g > 190 && b > 160 && r - b > 20)) continue;
-                const int nearest = *std::min_element(coat.begin(), coat.end(), [&](int a, int c) {
-                    return std::abs(a - x) < std::abs(c - x);
-                });
+                const int nearest = *std::min_element(coat.begin(), coat.end(),
+                                                      [&](int a, int c) { return std::abs(a - x) < std::abs(c - x); });
                 ink.push_back({x, y, nearest});
             }
         }
