@@ -184,6 +184,7 @@ void CDoorHandleCore::OnUpdate(const float& dt)
     ShowSetNumbers();
     TakeUpPressWhileBusy();
     MarkChosen();
+    if (!IsClosed() && !IsBusy() && Core::Input::LeftButtonHeld()) LiftOnDrag(Core::Input::MousePosition());
     if (IsClosed() || IsBusy() || !m_dragged) return;
     if (!m_carrying && !Core::Input::LeftButtonHeld()) return;
     m_dragged->SetPosition(Core::Input::MousePosition() - kScreenCentre - m_grabOffset);
@@ -261,6 +262,7 @@ bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem(
 void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     m_settledByPress = false;
+    m_liftOnDrag.reset();
     if (!m_board || m_board->GetWorldAlpha() < kLiveAlpha) return;
     if (IsBusy()) {
         // Only the short flights of play keep it: the scatter and a solved board take no press.
@@ -280,16 +282,32 @@ void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
     if (m_carrying) return;
     m_pressActive = true;
     m_pressPoint = point;
-    // With an item in hand the release offers the item to a screw in a hole, so the press must not
-    // pull that screw out first; loose screws are still lifted, the tool in hand or not.
+    // With an item in hand the release of a click offers the item to a screw in a hole, so the press
+    // must not pull that screw out first: it leaves its hole only once the press drags it off.
+    // Loose screws are lifted at once, the tool in hand or not.
     const bool holding = HoldsItem();
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
         CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
-        if (screw.state == 1 && !holding && Hits(screw, &CHandleScrew::GetScrew1, point))
-            PickFromHole(i, point);
-        else if (screw.state == 0 && Hits(screw, &CHandleScrew::GetScrew0, point))
+        if (screw.state == 1 && Hits(screw, &CHandleScrew::GetScrew1, point)) {
+            if (holding)
+                m_liftOnDrag = i;
+            else
+                PickFromHole(i, point);
+        } else if (screw.state == 0 && Hits(screw, &CHandleScrew::GetScrew0, point))
             PickLoose(i, point);
     }
+}
+
+// A screw set in a hole, pressed with the tool in hand, comes out as the press moves off the click's
+// reach (also at a release that comes before a frame saw the move): then it is a drag, not a turn.
+void CDoorHandleCore::LiftOnDrag(const Vector2& point)
+{
+    if (!m_liftOnDrag || m_dragged || !m_pressActive || Core::Distance(m_pressPoint, point) <= kClickSlack) return;
+    const auto i = static_cast<std::size_t>(*m_liftOnDrag);
+    m_liftOnDrag.reset();
+    if (i >= m_screws.size() || m_screws[i]->state != 1) return;
+    PickFromHole(static_cast<std::int32_t>(i), m_pressPoint);
+    m_dragged->SetPosition(point - kScreenCentre - m_grabOffset);
 }
 
 bool CDoorHandleCore::Hits(CHandleScrew& screw, PartGetter part, const Vector2& point)
@@ -326,14 +344,18 @@ void CDoorHandleCore::PickLoose(std::int32_t i, const Vector2& point)
 
 void CDoorHandleCore::OnClick(const Vector2& point, Core::Input::Key key)
 {
+    LiftOnDrag(point);
     // The base raises the click event first: the host offers a held item through it.
     TLevelCore::OnClick(point, key);
+    m_liftOnDrag.reset();
     DropScrew(point);
 }
 
 void CDoorHandleCore::OnClickOutside(const Vector2& point, Core::Input::Key key)
 {
+    LiftOnDrag(point);
     TLevelCore::OnClickOutside(point, key);
+    m_liftOnDrag.reset();
     m_carrying = false;
     DropScrew(point);
 }
@@ -514,6 +536,7 @@ Vector2 CDoorHandleCore::HoleOf(std::int32_t j) const
 void CDoorHandleCore::Reset()
 {
     m_pressWhileBusy.reset();
+    m_liftOnDrag.reset();
     if (!m_board) return;
     SetBusy(true);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
@@ -559,6 +582,7 @@ void CDoorHandleCore::OnClose()
 {
     TLevelCore::OnClose();
     m_pressWhileBusy.reset();
+    m_liftOnDrag.reset();
     m_chosen = nullptr;
     m_setNumbers.clear();
     m_screws.clear();

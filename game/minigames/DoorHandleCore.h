@@ -71,6 +71,7 @@ private:
     void ShowState(CHandleScrew& screw);
     void PickFromHole(std::int32_t i, const Core::Vector2& point);
     void PickLoose(std::int32_t i, const Core::Vector2& point);
+    void LiftOnDrag(const Core::Vector2& point);
     void PopHome(std::int32_t i);
     using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
     Core::THolder<Core::CActionBase> MakeFade(CHandleScrew& screw, PartGetter part, float to, float seconds);
@@ -109,6 +110,8 @@ private:
     // A press that came while a screw still settled: taken up as soon as the board is free again,
     // so that a quick click on the next screw is not lost.
     std::optional<Core::Vector2> m_pressWhileBusy;
+    // The set screw pressed with the tool in hand: a click turns the tool on it, a drag lifts it.
+    std::optional<std::int32_t> m_liftOnDrag;
 };
 
 } // namespace Minigames

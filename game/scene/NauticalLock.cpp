@@ -130,6 +130,9 @@ int CNauticalLock::HitColumn()
 
 void CNauticalLock::Press(int column)
 {
+    // The remark the close-up opened with (the order to find, or that any four clicks do) has been
+    // read once the player works the tiles: it goes, and the tiles are in sight from then on.
+    if (m_changes == 0 && Screen) Screen->Remark("");
     ++m_changes;
     m_pressedColumn = column;
     m_busy = true;

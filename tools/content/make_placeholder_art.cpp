@@ -1160,11 +1160,13 @@ void DrawFigure(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& fi
     box.height = figure.h;
     std::vector<std::uint32_t> drawn = FigurePicture(box, font, kRoomFigure, std::string());
     // The whole name as his lines name him, a word a line across the coat in a pale ink: the coat's
-    // own dark shade made a small capital read as lower case.
+    // own dark shade made a small capital read as lower case. It stands low on the coat, where a
+    // figure at the room's foot goes wholly under the raised inventory row's opaque middle: higher
+    // up it read through the row's pale rim, as if the figure stood over the row.
     if (font)
         DrawName(drawn, figure.w, figure.h,
-                 {static_cast<int>(figure.w * 0.29f), static_cast<int>(figure.h * 0.31f),
-                  static_cast<int>(figure.w * 0.42f), static_cast<int>(figure.h * 0.22f)},
+                 {static_cast<int>(figure.w * 0.29f), static_cast<int>(figure.h * 0.55f),
+                  static_cast<int>(figure.w * 0.42f), static_cast<int>(figure.h * 0.18f)},
                  figure.label, *font, kRoomFigureName, NameFit{true, 2.0f, 0.5f});
     for (int y = 0; y < figure.h; ++y)
         for (int x = 0; x < figure.w; ++x) {
