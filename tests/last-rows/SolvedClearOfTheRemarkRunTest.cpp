@@ -29,15 +29,9 @@ protected:
 TEST_P(SolvedClearOfTheRemarkRunTest, TheCratesRemarkWaitsUntilSolvedHasGone)
 {
     const bool won = GetParam();
-    StartSeasonedPlayer();
-    Profile().location = "ProfessorsRoom";
-    Profile().chapter = 0;
-    Profile().showTutorials = 0;
-    Profile().scenes["ProfessorsRoom_0"].stateChanged = 0;
-    const Core::THolder<Screens::CGameScreen> room = EnterRoom();
+    Core::THolder<Screens::CGameScreen> room;
+    const auto core = OpenCratesTubeLock(room);
     ASSERT_TRUE(room);
-    ClickObject(*room, "it_crate");
-    const auto core = ShownPuzzle(*room);
     ASSERT_TRUE(core) << "the tube lock did not open from the crate";
     // The remark's box is drawn with the HUD, over the room and its puzzle.
     const Core::THolder<Core::CComponent> hud(room->GetPlayer()->GetHudPanel());
