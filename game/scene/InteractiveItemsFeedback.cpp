@@ -264,6 +264,12 @@ std::int32_t CInteractiveItemsStrategy::ItemCount(const std::string& name) const
 
 void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
 {
+    // A remark a solved puzzle's end brings waits until the puzzle has gone: its box would cover
+    // "Solved!" at the screen's foot (and a bubble still fading out as it came would drop it).
+    if (!text.empty() && SolvedPuzzleLeaving(*GetScreen())) {
+        HeldRemark = text;
+        return;
+    }
     std::string key = text;
     if (key.empty() || TipPending) {
         if (Tip) DismissTip([this] { OnRemarkDone(true); });
@@ -334,6 +340,22 @@ bool CInteractiveItemsStrategy::PuzzleOpening(const CISpyScreen& screen)
         if (const auto host = Core::DynamicCast<CMinigameStrategy>(strategy))
             if (const auto core = host->GetCore(); core && !core->IsClosed() && core->OpeningUnderway()) return true;
     return false;
+}
+
+bool CInteractiveItemsStrategy::SolvedPuzzleLeaving(const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies())
+        if (const auto host = Core::DynamicCast<CMinigameStrategy>(strategy); host && host->SolvedPuzzleLeaving())
+            return true;
+    return false;
+}
+
+void CInteractiveItemsStrategy::ShowHeldRemark()
+{
+    if (HeldRemark.empty() || TipPending || SolvedPuzzleLeaving(*GetScreen())) return;
+    const std::string key = std::move(HeldRemark);
+    HeldRemark.clear();
+    ShowRemark(key);
 }
 
 std::wstring CInteractiveItemsStrategy::ShownWords(Core::CContainer& tip)

@@ -97,6 +97,7 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
 // one an earlier press said goes on the frame the close-up's cross first shows.
 void CInteractiveItemsStrategy::Update(float dt)
 {
+    ShowHeldRemark();
     KeepTipTime(dt);
     TakeBackTipAsInsetOpens();
     MoveTipAsideOfInsetCross();

@@ -97,6 +97,8 @@ public:
     Core::Rect DragArea{40, 970, 65, 666};
     Core::THolder<Core::CContainer> Tip;
     bool TipPending = false;
+    // A remark said while a solved puzzle fades out, shown once it has gone.
+    std::string HeldRemark;
     // The screen's press count when the shown remark came: a close-up that a later press opens
     // takes it back.
     std::uint32_t TipPress = 0;
@@ -150,6 +152,8 @@ private:
     void DismissTip(std::function<void()> then);
     void KeepTipTime(float dt);
     static bool PuzzleOpening(const CISpyScreen& screen);
+    static bool SolvedPuzzleLeaving(const CISpyScreen& screen);
+    void ShowHeldRemark();
     static std::wstring ShownWords(Core::CContainer& tip);
     // The same words said again while they show: kept up and their time started again.
     bool RenewTip(const std::wstring& shown, bool wholeAtOnce = false);

@@ -253,6 +253,7 @@ void CMinigameStrategy::OnCoreSolvedNow()
 void CMinigameStrategy::OnCoreFinished(int result)
 {
     if (!core) return;
+    m_solvedLeaving = result == 1 && core->HasWinBanner();
     // A level shown already solved ran its completion when it was solved, unless it was solved while
     // left showing at a close: then its Continue is the first.
     // Won only on its own (a start text outside the game), its first Continue in a room pays it.
@@ -322,6 +323,7 @@ void CMinigameStrategy::TakeCoreAway(bool keepOpen)
     Core::CLoadedSheets::Instance().ScreenLeft();
     m_rowRaisedForStart = false;
     m_cameBackLeftShowing = false;
+    m_solvedLeaving = false;
     if (CISpyScreen* screen = GetScreen()) {
         screen->PopFlags(kBlockSceneFlag);
         screen->PopFlags(kMinigameShownFlag);

@@ -27,6 +27,9 @@ public:
     ~CMinigameStrategy() override;
     static Core::THolder<CMinigameStrategy> Create(Core::THolder<Core::UI::CControlBase> uiLayer);
 
+    // A solved puzzle fading out, its "Solved!" still showing at the screen's foot.
+    bool SolvedPuzzleLeaving() const { return m_solvedLeaving; }
+
     std::list<ScreenValueType> GetValueTypes() override;
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
     void Leave() override;
@@ -73,6 +76,7 @@ private:
     // is still owed to the room that opened it.
     std::int32_t m_level = 0;
     bool m_owedFromAside = false;
+    bool m_solvedLeaving = false;
 };
 
 } // namespace ISpy

@@ -75,15 +75,9 @@ public:
 // The professor's tube lock, solved over his pale yellow room.
 TEST_F(SolvedReadsInARoomRunTest, SolvedReadsOverTheProfessorsPaleRoom)
 {
-    StartSeasonedPlayer();
-    Profile().location = "ProfessorsRoom";
-    Profile().chapter = 0;
-    Profile().showTutorials = 0;
-    Profile().scenes["ProfessorsRoom_0"].stateChanged = 0;
-    const Core::THolder<Screens::CGameScreen> room = EnterRoom();
+    Core::THolder<Screens::CGameScreen> room;
+    const auto core = OpenCratesTubeLock(room);
     ASSERT_TRUE(room);
-    ClickObject(*room, "it_crate");
-    const auto core = ShownPuzzle(*room);
     ASSERT_TRUE(core) << "the tube lock did not open from the crate";
     core->Win();
     ASSERT_TRUE(BannerInFull(*this, *core)) << "no \"Solved!\"";

@@ -49,6 +49,21 @@ protected:
     {
         return ShownPuzzle(Strategy<ISpy::CMinigameStrategy>(room));
     }
+
+    // The professor's room on its first visit and the crate's tube lock opened from it as a player
+    // opens it: the lock, null when it did not open; `room` null when the room did not show.
+    Core::THolder<Minigames::CMiniGameCoreBase> OpenCratesTubeLock(Core::THolder<Screens::CGameScreen>& room)
+    {
+        StartSeasonedPlayer();
+        Profile().location = "ProfessorsRoom";
+        Profile().chapter = 0;
+        Profile().showTutorials = 0;
+        Profile().scenes["ProfessorsRoom_0"].stateChanged = 0;
+        room = EnterRoom();
+        if (!room) return {};
+        ClickObject(*room, "it_crate");
+        return ShownPuzzle(*room);
+    }
 };
 
 } // namespace blindplay
