@@ -27,7 +27,7 @@ constexpr char kWordsFont[] = "fonts/DialogText.bin";
 constexpr std::uint32_t kWordsColour = 0xFF2A2030u;
 constexpr std::uint32_t kPlateColour = 0xFFFFFFFFu;
 constexpr float kPlatePad = 4.0f;
-constexpr char kMissedRemark[] = "mailsorting_missed";
+constexpr char kMissedLetterRemark[] = "mailsorting_missed";
 
 } // namespace
 
@@ -157,7 +157,7 @@ void CMailSortingCore::OnPress(const Vector2& point, Core::Input::Key)
     if (!SlotUnder(point, slot)) {
         // A letter is taken only where it is drawn: a click in the rack beside a narrow letter takes
         // nothing, and is told, or it would pass unseen and the next click pair the wrong letters.
-        if (InRack(point) && Host()) Host()->Remark(kMissedRemark);
+        if (InRack(point) && Host()) Host()->Remark(kMissedLetterRemark);
         return;
     }
     Item& item = ItemAt(slot);

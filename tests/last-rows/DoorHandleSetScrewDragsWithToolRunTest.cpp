@@ -10,13 +10,13 @@
 
 namespace {
 
-struct DragCase {
+struct ToolDragCase {
     const char* name;
     bool inOneFrame; // the release comes in the frame after the press, far from it
 };
 
 class DoorHandleSetScrewDragsWithToolRunTest : public blindplay::DoorHandleDevRouteTest,
-                                               public testing::WithParamInterface<DragCase> {
+                                               public testing::WithParamInterface<ToolDragCase> {
 protected:
     Core::Vector2 ScrewAt(std::size_t i) const { return testsupport::kScreenCentre + core->Screws()[i]->GetPosition(); }
     std::string Held() const { return core->Host() ? core->Host()->GetHeldItem() : std::string(); }
@@ -56,7 +56,7 @@ TEST_P(DoorHandleSetScrewDragsWithToolRunTest, ASetScrewDragsToAnotherHoleWithTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DoorHandleSetScrewDragsWithToolRunTest,
-                         testing::Values(DragCase{"OverFrames", false}, DragCase{"InOneFrame", true}),
-                         [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+                         testing::Values(ToolDragCase{"OverFrames", false}, ToolDragCase{"InOneFrame", true}),
+                         [](const testing::TestParamInfo<ToolDragCase>& info) { return info.param.name; });
 
 } // namespace
