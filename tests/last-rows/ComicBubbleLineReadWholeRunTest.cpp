@@ -3,6 +3,7 @@
 // line whole and the page plays on; pressed once that line has been read, it ends the page with the
 // second line whole, as a press ends any page.
 #include "core2/Label.h"
+#include "support/ComicPageButton.h"
 #include "support/ComicRun.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr float kPageX = 912.0f, kPageY = 24.0f;
 
 class ComicBubbleLineReadWholeRunTest : public blindlast::ComicRun {
 protected:
@@ -31,7 +30,7 @@ protected:
             RunUntil([&] { return !comic.IsBusy(); }, 300);
             const auto current = comic.GetCurrentPage();
             if (current && current->GetName() == page) return true;
-            ClickAt(kPageX, kPageY);
+            ClickAt(testsupport::kComicPageX, testsupport::kComicPageY);
         }
         return false;
     }
@@ -51,14 +50,14 @@ TEST_F(ComicBubbleLineReadWholeRunTest, APressShowsTheBubblesLineWholeBeforeTheN
     ASSERT_TRUE(first && second);
     ASSERT_LT(first->GetAlpha(), 0.99f) << "the first line was whole before the press";
 
-    ClickAt(kPageX, kPageY);
+    ClickAt(testsupport::kComicPageX, testsupport::kComicPageY);
     EXPECT_EQ(opened.comic->GetCurrentPage(), page) << "the press ended the page with its first line unread";
     EXPECT_GE(first->GetAlpha(), 0.99f) << "the press did not bring the first line whole";
     EXPECT_LT(second->GetAlpha(), 0.01f);
 
     // Read: the next press ends the page, its second line whole.
     RunFrames(10);
-    ClickAt(kPageX, kPageY);
+    ClickAt(testsupport::kComicPageX, testsupport::kComicPageY);
     EXPECT_NE(opened.comic->GetCurrentPage(), page);
     EXPECT_GE(second->GetAlpha(), 0.99f);
     EXPECT_LT(first->GetAlpha(), 0.01f);

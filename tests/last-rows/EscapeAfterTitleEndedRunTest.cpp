@@ -3,6 +3,8 @@
 // (as a click then does not page it) the press opens no in-game menu over it. Once the line has
 // stood, Escape opens the menu over the dialog as ever.
 #include "game/screens/MenuScreen.h"
+#include "support/ChapterTitles.h"
+#include "support/ComicPageButton.h"
 #include "support/DialogRun.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +17,10 @@ using Screens::CCutSceneScreen;
 using Screens::CGameScreen;
 using Screens::CMenuScreen;
 
-struct Title {
-    const char* name;
-    int chapter;
-    const char* room;
-    const char* cutScene;
-};
+using testsupport::ChapterTitle;
 
-const Title kTitles[] = {
-    {"ChapterOne", 1, "ControlRoom", "CutScene1"},
-    {"ChapterTwo", 2, "ThirdClassGeneralRoom", "CutScene2"},
-};
-
-class EscapeAfterTitleEndedRunTest : public gamescreentest::DialogRun, public testing::WithParamInterface<Title> {
+class EscapeAfterTitleEndedRunTest : public gamescreentest::DialogRun,
+                                     public testing::WithParamInterface<ChapterTitle> {
 protected:
     static bool Changing() { return !TransitionQueue().GetRunningActions().empty(); }
     static bool LineStanding()
@@ -85,7 +78,7 @@ TEST_P(EscapeAfterTitleEndedRunTest, APressAsTheFirstLineStandsOpensNoMenu)
     EXPECT_TRUE(TopAs<CMenuScreen>()) << "Escape over the dialog opens no menu";
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, EscapeAfterTitleEndedRunTest, testing::ValuesIn(kTitles),
+INSTANTIATE_TEST_SUITE_P(Titles, EscapeAfterTitleEndedRunTest, testing::ValuesIn(testsupport::kChapterTitles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

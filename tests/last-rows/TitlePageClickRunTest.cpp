@@ -2,6 +2,8 @@
 // frames about its end, as a quick click comes (down and up read in one frame, or up the frame
 // after): the click shows at once (the change into the room starts within a frame), and the room's
 // first dialog line (chapter 1's officer's) is not paged by it: it stands its second and more.
+#include "support/ChapterTitles.h"
+#include "support/ComicPageButton.h"
 #include "support/DialogRun.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +16,9 @@ using Screens::CCutScene;
 using Screens::CCutSceneScreen;
 using Screens::CGameScreen;
 
-constexpr float kPageX = 912, kPageY = 24;
+using testsupport::ChapterTitle;
 
-struct Title {
-    const char* name;
-    int chapter;
-    const char* room;
-    const char* cutScene;
-};
-
-const Title kTitles[] = {
-    {"ChapterOne", 1, "ControlRoom", "CutScene1"},
-    {"ChapterTwo", 2, "ThirdClassGeneralRoom", "CutScene2"},
-};
-
-class TitlePageClickRunTest : public gamescreentest::DialogRun, public testing::WithParamInterface<Title> {
+class TitlePageClickRunTest : public gamescreentest::DialogRun, public testing::WithParamInterface<ChapterTitle> {
 protected:
     static bool Changing() { return !TransitionQueue().GetRunningActions().empty(); }
     static Core::THolder<CCutScene> PlayingCutScene()
@@ -82,9 +72,9 @@ TEST_P(TitlePageClickRunTest, TheClickShowsAtOnceAndLeavesTheRoomsFirstLineStand
             EndAndStartAfresh(testsupport::kDemoContent, false);
             ASSERT_TRUE(ToTheTitle());
             RunFrames(at);
-            Pointer(kPageX, kPageY, 1);
-            Pointer(kPageX, kPageY, 1, true, oneFrame);
-            if (!oneFrame) Pointer(kPageX, kPageY, 1, false, true);
+            Pointer(testsupport::kComicPageX, testsupport::kComicPageY, 1);
+            Pointer(testsupport::kComicPageX, testsupport::kComicPageY, 1, true, oneFrame);
+            if (!oneFrame) Pointer(testsupport::kComicPageX, testsupport::kComicPageY, 1, false, true);
             RunFrames(1);
             EXPECT_TRUE(Changing() || !TopAs<CCutSceneScreen>()) << "the click showed nothing";
 
@@ -98,7 +88,7 @@ TEST_P(TitlePageClickRunTest, TheClickShowsAtOnceAndLeavesTheRoomsFirstLineStand
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, TitlePageClickRunTest, testing::ValuesIn(kTitles),
+INSTANTIATE_TEST_SUITE_P(Titles, TitlePageClickRunTest, testing::ValuesIn(testsupport::kChapterTitles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

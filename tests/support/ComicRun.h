@@ -6,6 +6,7 @@
 #include "core2/Label.h"
 #include "game/screens/Comix.h"
 #include "game/screens/CutSceneScreen.h"
+#include "support/ComicPageButton.h"
 #include "support/ScreenPixels.h"
 #include "support/ScreenRunTest.h"
 
@@ -44,7 +45,7 @@ protected:
         };
         for (int turn = 0; turn < 40 && !lastInSight(); ++turn) {
             RunUntil([&] { return !closing.comic->IsBusy(); }, 300);
-            if (!lastInSight()) ClickAt(912.0f, 24.0f);
+            if (!lastInSight()) ClickAt(testsupport::kComicPageX, testsupport::kComicPageY);
         }
         ASSERT_TRUE(lastInSight()) << "the last page never came";
     }
