@@ -4,8 +4,6 @@
 // stood, Escape opens the menu over the dialog as ever.
 #include "game/screens/MenuScreen.h"
 #include "support/ChapterTitles.h"
-#include "support/ComicPageButton.h"
-#include "support/DialogRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +11,11 @@
 
 namespace {
 
-using Screens::CCutSceneScreen;
 using Screens::CGameScreen;
 using Screens::CMenuScreen;
 
-using testsupport::ChapterTitle;
-
-class EscapeAfterTitleEndedRunTest : public gamescreentest::DialogRun,
-                                     public testing::WithParamInterface<ChapterTitle> {
+class EscapeAfterTitleEndedRunTest : public testsupport::ChapterTitleRun {
 protected:
-    static bool Changing() { return !TransitionQueue().GetRunningActions().empty(); }
     static bool LineStanding()
     {
         const auto room = TopAs<CGameScreen>();
@@ -33,29 +26,16 @@ protected:
     // end: the room stands, its first dialog line on show.
     bool IntoTheRoom()
     {
-        StartSeasonedPlayer();
-        Profile().chapter = GetParam().chapter;
-        Profile().location = GetParam().room;
-        Screens::CurrentCutSceneName() = GetParam().cutScene;
-        ChangeScreen(Top(), Screens::CutSceneScreenFactory(), CreateFadeEffect(), true);
-        if (!RunUntilTop<CCutSceneScreen>()) return false;
+        if (!StartTheCutScene()) return false;
         if (!RunUntil([] { return bool(TopAs<CGameScreen>()); }, 2000)) return false;
         return RunUntil([] { return !Changing(); }, 200);
-    }
-    // Frames the first line still stands once the room has come in whole.
-    int StandingFrames()
-    {
-        int frames = 0;
-        for (; LineStanding() && frames < 200; ++frames)
-            RunFrames(1);
-        return frames;
     }
 };
 
 TEST_P(EscapeAfterTitleEndedRunTest, APressAsTheFirstLineStandsOpensNoMenu)
 {
     ASSERT_TRUE(IntoTheRoom());
-    const int standing = StandingFrames();
+    const int standing = FramesWhile(LineStanding, 200);
     ASSERT_GT(standing, 2) << "the first line did not stand once the room had come";
     for (const int at : {0, standing / 2, standing - 1}) {
         SCOPED_TRACE("pressed " + std::to_string(at) + " frames after the room came in whole");

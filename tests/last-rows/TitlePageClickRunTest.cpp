@@ -4,7 +4,6 @@
 // first dialog line (chapter 1's officer's) is not paged by it: it stands its second and more.
 #include "support/ChapterTitles.h"
 #include "support/ComicPageButton.h"
-#include "support/DialogRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +15,8 @@ using Screens::CCutScene;
 using Screens::CCutSceneScreen;
 using Screens::CGameScreen;
 
-using testsupport::ChapterTitle;
-
-class TitlePageClickRunTest : public gamescreentest::DialogRun, public testing::WithParamInterface<ChapterTitle> {
+class TitlePageClickRunTest : public testsupport::ChapterTitleRun {
 protected:
-    static bool Changing() { return !TransitionQueue().GetRunningActions().empty(); }
     static Core::THolder<CCutScene> PlayingCutScene()
     {
         const auto screen = TopAs<CCutSceneScreen>();
@@ -37,12 +33,7 @@ protected:
     // skipped; true once the title is on show.
     bool ToTheTitle()
     {
-        StartSeasonedPlayer();
-        Profile().chapter = GetParam().chapter;
-        Profile().location = GetParam().room;
-        Screens::CurrentCutSceneName() = GetParam().cutScene;
-        ChangeScreen(Top(), Screens::CutSceneScreenFactory(), CreateFadeEffect(), true);
-        if (!RunUntilTop<CCutSceneScreen>()) return false;
+        if (!StartTheCutScene()) return false;
         Settle();
         for (int i = 0; i < 10 && PlayingCutScene() && !OnItsTitle(); ++i) {
             ClickAt(kSkipX, kSkipY);
@@ -50,20 +41,12 @@ protected:
         }
         return OnItsTitle();
     }
-    // The frames the title plays before it ends by itself.
-    int TitleFrames()
-    {
-        int frames = 0;
-        for (; OnItsTitle() && frames < 400; ++frames)
-            RunFrames(1);
-        return frames;
-    }
 };
 
 TEST_P(TitlePageClickRunTest, TheClickShowsAtOnceAndLeavesTheRoomsFirstLineStanding)
 {
     ASSERT_TRUE(ToTheTitle());
-    const int title = TitleFrames();
+    const int title = FramesWhile(OnItsTitle, 400);
     ASSERT_GT(title, 20);
     for (const bool oneFrame : {true, false}) {
         for (int at = title - 1; at <= title + 1; ++at) {
