@@ -57,13 +57,22 @@ float CSlider::ValueAt(float coordinate) const
 void CSlider::OnUpdate(const float&)
 {
     if (!m_dragging) return;
-    const Vector2 p = WorldToLocal(Input::GetInputManager().GetMousePosition());
-    // A track without length has no value to offer; the value stays.
-    if (m_trackEnd != m_trackStart) SetValue(ValueAt(m_vertical ? p.y : p.x));
-    if (Input::GetInputManager().IsKeyHeld(Input::KeyLButton)) return;
+    const Input::CInputManager& input = Input::GetInputManager();
+    const bool held = input.IsKeyHeld(Input::KeyLButton);
+    // A release no update of this slider saw (the window lost the focus meanwhile) ends the drag
+    // where it was let go: the pointer has moved since with no button held.
+    if (held || input.IsKeyUp(Input::KeyLButton)) Follow(input.GetMousePosition());
+    if (held) return;
     if (m_thumb && !m_thumb->IsHovered()) m_thumb->LookHoverOut();
     m_dragging = false;
     OnDragChanged(false);
+}
+
+void CSlider::Follow(const Vector2& pointer)
+{
+    const Vector2 p = WorldToLocal(pointer);
+    // A track without length has no value to offer; the value stays.
+    if (m_trackEnd != m_trackStart) SetValue(ValueAt(m_vertical ? p.y : p.x));
 }
 
 void CSlider::OnMouseDown(const Vector2&, Input::Key)

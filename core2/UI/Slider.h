@@ -45,6 +45,7 @@ public:
 private:
     // The value for a place along the track, clamped to the track whichever way it runs.
     float ValueAt(float coordinate) const;
+    void Follow(const Vector2& pointer);
 
     ControlEvent m_valueChanged;
     ControlDragEvent m_dragEvent;
