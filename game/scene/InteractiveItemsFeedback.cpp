@@ -299,7 +299,6 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     if (const auto label = Core::DynamicCast<Core::CLabel>(tip->FindChild(L"Text"))) label->SetText(shown);
     TipRate = shown.size() > 100 ? 0.5f : 1.0f;
     TipTime = 0.0f;
-    TipOpensPuzzle = PuzzleOpening(*GetScreen());
     Tip = tip;
     TipPress = GetScreen()->GetPressCount();
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
@@ -331,15 +330,6 @@ void CInteractiveItemsStrategy::KeepTipTime(float dt)
     if (!tip->IsPlaying()) tip->Play();
     tip->SetTime(TipTime);
     tip->Update(0.0f);
-}
-
-// Whether the screen's puzzle is still opening: a remark said then is its opening line.
-bool CInteractiveItemsStrategy::PuzzleOpening(const CISpyScreen& screen)
-{
-    for (const auto& strategy : screen.GetStrategies())
-        if (const auto host = Core::DynamicCast<CMinigameStrategy>(strategy))
-            if (const auto core = host->GetCore(); core && !core->IsClosed() && core->OpeningUnderway()) return true;
-    return false;
 }
 
 bool CInteractiveItemsStrategy::SolvedPuzzleLeaving(const CISpyScreen& screen)

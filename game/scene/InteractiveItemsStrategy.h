@@ -103,11 +103,9 @@ public:
     // takes it back.
     std::uint32_t TipPress = 0;
     // The bubble's time on its own clock (KeepTipTime), at the rate its length gives (a long line
-    // reads at half speed), and whether it was said while the screen's puzzle was opening (its
-    // opening line, which Escape cuts short however long it has shown).
+    // reads at half speed).
     float TipTime = 0.0f;
     float TipRate = 1.0f;
-    bool TipOpensPuzzle = false;
     static constexpr float kLongestRemarkStep = 0.1f;
     // The words of a renewed remark, lit for a moment, with their own colours.
     static constexpr float kRenewFlashSeconds = 0.35f;
@@ -151,7 +149,6 @@ private:
     void ScheduleRandomAmbient(const std::string& name);
     void DismissTip(std::function<void()> then);
     void KeepTipTime(float dt);
-    static bool PuzzleOpening(const CISpyScreen& screen);
     static bool SolvedPuzzleLeaving(const CISpyScreen& screen);
     void ShowHeldRemark();
     static std::wstring ShownWords(Core::CContainer& tip);

@@ -5,13 +5,13 @@
 namespace Screens {
 namespace {
 
-// The opening line still in sight while the frame is already in (it fades out over the buttons):
-// the bubble said while the puzzle was opening, whatever its age.
-bool OpeningLineLingers(const ISpy::CISpyScreen& player)
+// A line in sight over the puzzle: its opening line fading out over the buttons, whatever its age,
+// or any line said since. A player who presses Escape to get rid of the words must not lose the puzzle.
+bool LineInSight(const ISpy::CISpyScreen& player)
 {
     for (const auto& strategy : player.GetStrategies()) {
         const auto items = Core::DynamicCast<ISpy::CInteractiveItemsStrategy>(strategy);
-        if (items && items->Tip && items->Tip->GetParent() && items->TipOpensPuzzle) return true;
+        if (items && items->Tip && items->Tip->GetParent()) return true;
     }
     return false;
 }
@@ -23,8 +23,7 @@ bool CutPuzzleLineShort(const Core::THolder<Minigames::CMiniGameCoreBase>& puzzl
 {
     if (!puzzle || !player || puzzle->IsClosed()) return false;
     const bool opening = puzzle->OpeningUnderway();
-    if (!opening && puzzle->GetFrameState() == Minigames::CMiniGameCoreBase::FrameState::In &&
-        !OpeningLineLingers(*player))
+    if (!opening && puzzle->GetFrameState() == Minigames::CMiniGameCoreBase::FrameState::In && !LineInSight(*player))
         return false;
     // A line still due is not said; one shown goes, and the host brings the frame in after it.
     if (opening) puzzle->CutOpeningLine();
