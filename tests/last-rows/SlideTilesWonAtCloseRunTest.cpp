@@ -28,7 +28,8 @@ TEST_F(SlideTilesWonAtCloseRunTest, ComesBackWithTheNoteAndNoContinue)
     RunFrames(40);
     ASSERT_TRUE(core->Note()) << "the box and its note did not come back";
     ASSERT_TRUE(core->NoteLine());
-    EXPECT_EQ(core->NoteLine()->GetText(), L"The picture is whole, and a note lay under it. Click the note to read it.");
+    EXPECT_EQ(core->NoteLine()->GetText(),
+              L"The picture is whole, and a note lay under it. Click the note to read it.");
     EXPECT_GT(core->NoteLine()->GetWorldAlpha(), 0.9f);
     if (const auto& winExit = core->WinExitButton())
         EXPECT_TRUE(!winExit->IsVisible() || winExit->GetWorldAlpha() < 0.05f) << "a Continue comes beside the note";
