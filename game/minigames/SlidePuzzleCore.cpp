@@ -130,10 +130,16 @@ void CSlidePuzzleCore::Activate()
     m_origin = {static_cast<float>(level.centreX) - h, static_cast<float>(level.centreY) - h - kBoardRise};
     if (level.mode == 0) {
         Leave();
-        if (WinExitButton()) WinExitButton()->SetAlpha(1);
         SetBusy(false);
         MakeBoard(true, {static_cast<float>(level.centreX), static_cast<float>(level.centreY) - kBoardRise});
-        ShowBox(kNoteLayerAfterSkip);
+        // Won by play, the box comes back as the win left it: the note ends the puzzle, no Continue.
+        // Opened by the skip, its Continue stands beside the note.
+        const bool won = level.solved != 0;
+        ShowBox(won ? kNoteLayerAfterWin : kNoteLayerAfterSkip);
+        ShowNoteLine(kNoteLineText);
+        if (WinExitButton()) WinExitButton()->SetAlpha(won ? 0.0f : 1.0f);
+        if (won && WinExitButton()) WinExitButton()->SetVisible(false);
+        if (won && FramePanel()) FramePanel()->SetAlpha(0);
         return;
     }
     m_missingCells = {{0, 0}, {1, 1}, {1, 2}};

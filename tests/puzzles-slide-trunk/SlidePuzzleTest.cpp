@@ -255,10 +255,13 @@ TEST_F(SlidePuzzle, AnOpenedLevelComesBackWithTheBoxAndTheNote)
     EXPECT_EQ(core.Board()->GetAssetName(), L"UpSlide2");
     ASSERT_TRUE(core.OpenBox());
     ASSERT_TRUE(core.Note());
-    EXPECT_EQ(core.Note()->GetLayer(), core.Board()->GetLayer() + 805);
+    EXPECT_EQ(core.Note()->GetLayer(), core.Board()->GetLayer() + 808);
     EXPECT_TRUE(core.Pieces().empty());
     EXPECT_FALSE(core.IsBusy());
-    EXPECT_EQ(core.WinExitButton()->GetAlpha(), 1);
+    // As the win leaves it: the line says to click the note, which ends the puzzle; no Continue.
+    ASSERT_TRUE(core.NoteLine());
+    EXPECT_FALSE(core.NoteLine()->GetText().empty());
+    EXPECT_EQ(core.WinExitButton()->GetAlpha(), 0);
     Click(kOrigin);
     EXPECT_TRUE(Finishes().empty()); // the note's words show first
     Click(kOrigin);
