@@ -54,8 +54,13 @@ TEST_F(TutorialBoxTakesTheClickRunTest, ThePressOnAnObjectOnlyClosesTheSearchsBo
 
 TEST_F(TutorialBoxTakesTheClickRunTest, ThePressOnTheMapButtonOnlyClosesTheBox)
 {
-    const THolder<CGameScreen> room = PlayRoom("ThirdClassGeneralRoom", 2);
+    StartSeasonedPlayer();
+    Profile().location = "ThirdClassGeneralRoom";
+    Profile().chapter = 2;
+    Profile().mapAvailable = 1;
+    const THolder<CGameScreen> room = PressPlay();
     ASSERT_TRUE(room && room->GetPlayer());
+    ASSERT_TRUE(PressThroughRoomDialogs(*room));
     Profile().shownTutorials.clear();
     Profile().showTutorials = 1;
     Settle();
