@@ -13,7 +13,7 @@ namespace {
 
 class HintedItemFramedInRowRunTest : public blindplay::HintRunTest {
 protected:
-    // Pixels in a band just outside `box` drawn bright yellow.
+    // Pixels in a band just outside `box` lit near white: the frame added over the row.
     static int YellowAround(const blindplay::ScreenPixels& frame, const Core::Rect& box)
     {
         int yellow = 0;
@@ -23,7 +23,7 @@ protected:
                 const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
                 if (inside || x < 0 || y < 0 || x >= 1024 || y >= 768) continue;
                 const blindplay::Colour c = frame.At(x, y);
-                if (c.r > 0.85f && c.g > 0.75f && c.b < 0.55f) ++yellow;
+                if (c.Brightness() > 0.9f && c.b > 0.85f) ++yellow;
             }
         return yellow;
     }
