@@ -13,19 +13,19 @@ namespace {
 
 class HintedItemFramedInRowRunTest : public blindplay::HintRunTest {
 protected:
-    // Pixels in a band just outside `box` lit near white: the frame added over the row.
-    static int YellowAround(const blindplay::ScreenPixels& frame, const Core::Rect& box)
+    // Pixels over the item and just round it lit near white: the frame and light added over it. The
+    // row's own colours and an unmarked item's card are far from white.
+    static int WhiteOver(const blindplay::ScreenPixels& frame, const Core::Rect& box)
     {
-        int yellow = 0;
         constexpr int kBand = 10;
+        constexpr float kNearWhite = 230.0f;
+        int white = 0;
         for (int y = static_cast<int>(box.top) - kBand; y < static_cast<int>(box.bottom) + kBand; ++y)
             for (int x = static_cast<int>(box.left) - kBand; x < static_cast<int>(box.right) + kBand; ++x) {
-                const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
-                if (inside || x < 0 || y < 0 || x >= 1024 || y >= 768) continue;
                 const blindplay::Colour c = frame.At(x, y);
-                if (c.Brightness() > 0.9f && c.b > 0.85f) ++yellow;
+                if (c.r > kNearWhite && c.g > kNearWhite && c.b > kNearWhite) ++white;
             }
-        return yellow;
+        return white;
     }
 };
 
@@ -53,8 +53,8 @@ TEST_F(HintedItemFramedInRowRunTest, TheHintedItemStandsOutInTheRaisedRow)
     const Core::Rect box = key->GetBounds();
     const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
     SavePngIfAsked("hinted-item-framed");
-    const int ring = static_cast<int>(2 * ((box.right - box.left) + (box.bottom - box.top)));
-    EXPECT_GT(YellowAround(frame, box), ring) << "nothing round the hinted key marks it out in the row";
+    const int half = static_cast<int>((box.right - box.left) * (box.bottom - box.top) / 2);
+    EXPECT_GT(WhiteOver(frame, box), half) << "nothing round the hinted key marks it out in the row";
 }
 
 } // namespace
