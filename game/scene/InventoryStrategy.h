@@ -5,6 +5,7 @@
 // turns presses on the panel into drops, task-card presses and missed presses.
 #include "state/Records.h"
 #include "core2/UI/ControlBase.h"
+#include "game/minigames/ChosenFrame.h"
 #include "game/scene/AnimController.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/ScreenStrategyBase.h"
@@ -129,6 +130,9 @@ private:
     void PopPulseFlag();
     void RaiseForPulse();
     void LowerAfterPulse();
+    // A bright frame round the pulsing item, so that it stands out from the others in the row.
+    void ShowPulseFrame();
+    void HidePulseFrame();
     void Post(ScreenValueType type, CScreenValueData data);
     // Puts an arriving item on its place, with the pieces that came while it was on its way.
     void LandItem(const Core::THolder<CInventoryItem>& item);
@@ -165,6 +169,8 @@ private:
     Core::THolder<CInventoryController> m_controller;
     Core::THolder<CShopperCardsPanel> m_cardPanel;
     Core::THolder<CInventoryItem> m_heldItem;
+    Core::THolder<CInventoryItem> m_pulseItem;
+    Core::THolder<Minigames::CChosenFrame> m_pulseFrame;
     // The copy of the held item's picture that travels with the pointer: made here, so taken apart
     // here (its parts hold it as their parent).
     Core::THolder<Core::CContainer> m_cursorPicture;

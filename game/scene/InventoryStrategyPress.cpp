@@ -23,6 +23,8 @@ namespace ISpy {
 namespace {
 
 constexpr std::uint32_t kPulseFlag = 4;
+// Over the item's picture and its counter.
+constexpr std::int32_t kPulseFrameLayer = 1000;
 
 bool Hits(const Core::THolder<Core::CComponent>& part, const Core::Vector2& point)
 {
@@ -239,6 +241,8 @@ void CInventoryStrategy::PulseItem(const std::string& id)
     Core::CActionWorker& actions = GetScreen()->GetActions();
     QueueCall(&CInventoryStrategy::PushPulseFlag);
     if (raise) QueueCall(&CInventoryStrategy::RaiseForPulse);
+    m_pulseItem = item;
+    QueueCall(&CInventoryStrategy::ShowPulseFrame);
     // About the item's own scale: a crowded row draws its items smaller.
     const Core::Vector2 one = item->GetScale();
     const Core::Vector2 big{one.x * kPulseScale, one.y * kPulseScale};
@@ -248,6 +252,7 @@ void CInventoryStrategy::PulseItem(const std::string& id)
         Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(big, one), false));
     actions.QueueAction(Core::CWaitAction::Create(kPulseRest));
     if (raise) QueueCall(&CInventoryStrategy::LowerAfterPulse);
+    QueueCall(&CInventoryStrategy::HidePulseFrame);
     QueueCall(&CInventoryStrategy::PopPulseFlag);
 }
 
@@ -263,5 +268,24 @@ void CInventoryStrategy::PopPulseFlag() { GetScreen()->PopFlags(kPulseFlag); }
 void CInventoryStrategy::RaiseForPulse() { m_roller->OpenAndLock(); }
 
 void CInventoryStrategy::LowerAfterPulse() { m_roller->CloseAndUnlock(); }
+
+void CInventoryStrategy::ShowPulseFrame()
+{
+    if (!m_pulseItem) return;
+    // The frame is the item's own child, so it grows with the pulse and goes with the item; its
+    // measure is taken in the item's unscaled coordinates.
+    const Core::Vector2 scale = m_pulseItem->GetScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    const Core::Rect bounds = m_pulseItem->GetLocalBounds();
+    m_pulseFrame = Core::Make<Minigames::CChosenFrame>(*m_pulseItem, kPulseFrameLayer, true, false);
+    m_pulseFrame->Show(
+        Core::Rect{bounds.left / scale.x, bounds.right / scale.x, bounds.top / scale.y, bounds.bottom / scale.y});
+}
+
+void CInventoryStrategy::HidePulseFrame()
+{
+    m_pulseFrame = nullptr;
+    m_pulseItem = nullptr;
+}
 
 } // namespace ISpy
