@@ -1,7 +1,7 @@
 // A slider dragged as the window loses the focus: the release comes while the game is paused and no
 // update of the slider sees it. Once the focus is back, the pointer moved meanwhile with no button
 // held must not carry the knob: it stays where it was let go.
-#include "widgets/SliderLook.h"
+#include "support/SliderLook.h"
 
 namespace widgets_test {
 namespace {

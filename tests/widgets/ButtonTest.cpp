@@ -1,4 +1,4 @@
-#include "WidgetsFixture.h"
+#include "support/WidgetsFixture.h"
 #include "core2/Delegate.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/CheckBox.h"

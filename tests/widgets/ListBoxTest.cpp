@@ -1,4 +1,4 @@
-#include "WidgetsFixture.h"
+#include "support/WidgetsFixture.h"
 #include "core2/Delegate.h"
 #include "core2/Label.h"
 #include "core2/UI/ListBox.h"

@@ -1,6 +1,6 @@
-#include "WidgetsFixture.h"
+#include "support/WidgetsFixture.h"
 #include "core2/UI/ProgressBar.h"
-#include "widgets/SliderLook.h"
+#include "support/SliderLook.h"
 #include <cmath>
 
 namespace widgets_test {

@@ -1,5 +1,5 @@
 #include "FakeFont.h"
-#include "WidgetsFixture.h"
+#include "support/WidgetsFixture.h"
 #include "core2/Delegate.h"
 #include "core2/Label.h"
 #include "core2/UI/TextBox.h"

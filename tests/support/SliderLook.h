@@ -4,7 +4,7 @@
 #include "core2/Delegate.h"
 #include "core2/KeyAnimator.h"
 #include "core2/UI/Slider.h"
-#include "widgets/WidgetsFixture.h"
+#include "support/WidgetsFixture.h"
 
 #include <vector>
 
