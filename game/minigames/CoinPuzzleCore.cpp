@@ -60,7 +60,7 @@ constexpr char kRefusedSound[] = "minigames\\slide_block";
 // without a free neighbour for the other coin, or no place at all.
 constexpr wchar_t kRefusedOnCoin[] = L"Texts.coinpuzzle_refused_coin";
 constexpr wchar_t kRefusedLone[] = L"Texts.coinpuzzle_refused_lone";
-constexpr wchar_t kRefusedOff[] = L"Texts.coinpuzzle_refused";
+constexpr wchar_t kRefusedOff[] = L"Texts.coinpuzzle_refused_off";
 // The refusal is written on the board under the row, where it hides no button of the bar above.
 constexpr char kRefusalFont[] = "fonts/DialogText.bin";
 constexpr float kRefusalY = 115.0f;

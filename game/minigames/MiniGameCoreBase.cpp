@@ -382,6 +382,7 @@ void CMiniGameCoreBase::Win()
     m_skipSeconds = 0;
     Leave();
     SaveState();
+    RaiseSolvedNow();
     if (!m_winBanner) MakeWinBanner();
     PlayOnce(kCompleteSound);
 }

@@ -136,8 +136,8 @@ public:
 
     // The host hears of the end here: the result, with the core held.
     FinishEvent& Finished() { return m_finishEvent; }
-    // A core whose win lives only while it shows tells the host here, at the win, that the puzzle is
-    // done: the host records it then, so that closing the program before Continue keeps it.
+    // Raised at the win, before Continue: the host records what must outlive a program closed while
+    // "Solved!" shows.
     SolvedEvent& SolvedNow() { return m_solvedEvent; }
     // A busy core takes no press.
     bool IsBusy() const { return m_busy; }

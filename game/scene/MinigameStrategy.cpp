@@ -241,13 +241,9 @@ void CMinigameStrategy::OnCoreClicked(Core::THolder<Core::UI::CControlBase>, con
 
 void CMinigameStrategy::OnCoreSolvedNow()
 {
-    if (!core) return;
-    // The event is emptied as it is posted, so the finish at Continue posts nothing more.
-    if (!completionEvent.empty() && !core->OpenedSolved()) Post(ScriptEvent, CScreenValueData(completionEvent));
-    if (!core->OpenedSolved()) NoteSolvedHere();
-    completionEvent.clear();
-    // Nothing is left to reopen at the next start.
-    Profile().minigameOpen = 0;
+    // In a room the win is paid at Continue (or, closed before it, at the Continue it comes back with).
+    const CISpyScreen* screen = GetScreen();
+    if (core && !core->OpenedSolved() && screen && screen->GetSceneName().empty()) NoteSolvedHere();
 }
 
 void CMinigameStrategy::OnCoreFinished(int result)
@@ -256,10 +252,11 @@ void CMinigameStrategy::OnCoreFinished(int result)
     m_solvedLeaving = result == 1 && core->HasWinBanner();
     // A level shown already solved ran its completion when it was solved, unless it was solved while
     // left showing at a close: then its Continue is the first.
-    // Won only on its own (a start text outside the game), its first Continue in a room pays it.
+    // Won only on its own (a start text outside the game), its first Continue in a room pays it; won
+    // on its own and left showing at a close, its Continue there keeps the mark.
     if (result == 1 && !completionEvent.empty() && (!core->OpenedSolved() || m_cameBackLeftShowing || m_owedFromAside))
         Post(ScriptEvent, CScreenValueData(completionEvent));
-    if (result == 1 && (!core->OpenedSolved() || m_owedFromAside)) NoteSolvedHere();
+    if (result == 1 && (!core->OpenedSolved() || m_owedFromAside || m_cameBackLeftShowing)) NoteSolvedHere();
     completionEvent.clear();
     // Nothing is left to reopen, nor to post again, should the program close while the puzzle fades.
     Profile().minigameOpen = 0;

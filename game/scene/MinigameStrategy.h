@@ -41,7 +41,8 @@ public:
     void OnCoreShown();
     void OnCoreClicked(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void OnCoreFinished(int result);
-    // The core is solved while it still shows: its completion is recorded now, and Continue only closes.
+    // The core is won while it still shows: won on its own, the mark that the room is owed its win
+    // is kept now, as the level's win is, so a program closed before Continue keeps both.
     void OnCoreSolvedNow();
     void RemoveCore();
     void PostHintRemark();

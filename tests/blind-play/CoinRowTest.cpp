@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OnACoin", false, 2, 3, {}, 6, L"Texts.coinpuzzle_refused_coin", nullptr},
         RefusalCase{
             "OnALoneFreeSocket", true, 3, 2, {}, 7, L"Texts.coinpuzzle_refused_lone", L"Texts.coinpuzzle_refused_coin"},
-        RefusalCase{"OutsideAFreeGap", false, 2, 3, {512, 520}, -1, L"Texts.coinpuzzle_refused", nullptr}),
+        RefusalCase{"OutsideAFreeGap", false, 2, 3, {512, 520}, -1, L"Texts.coinpuzzle_refused_off", nullptr}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 // Under the reason, a line names the pair that went home by its place among the coins from the
