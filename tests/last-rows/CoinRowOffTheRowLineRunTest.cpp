@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 using Core::Vector2;
@@ -22,10 +21,7 @@ struct OffRowCase {
     Vector2 dropAt; // well inside the arc, away from every place
 };
 
-void PrintTo(const OffRowCase& c, std::ostream* out) { *out << c.name; }
-
-class CoinRowOffTheRowLineRunTest : public blindplay::CoinRowRunTest,
-                                    public testing::WithParamInterface<OffRowCase> {
+class CoinRowOffTheRowLineRunTest : public blindplay::CoinRowRunTest, public testing::WithParamInterface<OffRowCase> {
 protected:
     Vector2 Place(std::int32_t k) const
     {
@@ -59,11 +55,10 @@ TEST_P(CoinRowOffTheRowLineRunTest, ThePairLetGoOffTheRowIsToldSo)
         EXPECT_NE(line, Core::GetTextByKey(other));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, CoinRowOffTheRowLineRunTest,
-    testing::Values(OffRowCase{"LevelZeroMiddle", "coinpuzzle-devdone-0", {500, 450}},
-                    OffRowCase{"LevelOneMiddle", "coinpuzzle-devdone-1", {500, 450}},
-                    OffRowCase{"LevelOneUnderTheTop", "coinpuzzle-devdone-1", {620, 380}}),
-    [](const testing::TestParamInfo<OffRowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, CoinRowOffTheRowLineRunTest,
+                         testing::Values(OffRowCase{"LevelZeroMiddle", "coinpuzzle-devdone-0", {500, 450}},
+                                         OffRowCase{"LevelOneMiddle", "coinpuzzle-devdone-1", {500, 450}},
+                                         OffRowCase{"LevelOneUnderTheTop", "coinpuzzle-devdone-1", {620, 380}}),
+                         [](const testing::TestParamInfo<OffRowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

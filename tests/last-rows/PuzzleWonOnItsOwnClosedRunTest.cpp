@@ -79,8 +79,7 @@ bool MarkLevelSolved(State::GameStateRecord& state, const RoomPuzzle& puzzle)
     return marked;
 }
 
-class PuzzleWonOnItsOwnClosedRunTest : public blindplay::RoomPuzzleRun,
-                                       public testing::WithParamInterface<RoomPuzzle> {
+class PuzzleWonOnItsOwnClosedRunTest : public blindplay::RoomPuzzleRun, public testing::WithParamInterface<RoomPuzzle> {
 protected:
     void TearDown() override
     {
