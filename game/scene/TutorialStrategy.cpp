@@ -284,19 +284,6 @@ void CTutorialStrategy::Update(float dt)
     CloseBox();
 }
 
-bool CTutorialStrategy::TakePress(const Core::Vector2& point)
-{
-    CISpyScreen* screen = GetScreen();
-    if (!box || currentName.empty() || !screen || heldBack || DialogOn(*screen)) return false;
-    // A box not yet drawn (still waiting to fade in) is closed by the press as before, the press
-    // going on to what the player aimed at.
-    if (!box->IsVisible() || box->GetWorldAlpha() <= 0.01f) return false;
-    const auto& check = box->checkBox;
-    if (check && check->IsVisible() && check->HitTest(point)) return false;
-    CloseBox();
-    return true;
-}
-
 // A box shown just before a dialog opened stays out of sight (the dialog's clicks not closing it)
 // until the dialog has been read, then fades in again.
 bool CTutorialStrategy::HoldBackForDialog(CISpyScreen& screen)

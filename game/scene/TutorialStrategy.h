@@ -41,9 +41,6 @@ public:
     void Leave() override;
 
     void ShowTutorial(std::wstring name);
-    // A press on a box in sight closes it and is taken (true): nothing under the box gets it. One on
-    // the check box is left to the check box.
-    bool TakePress(const Core::Vector2& point);
     const Core::THolder<CTutorialCore>& GetBox() const { return box; }
     float GetMapTimer() const { return mapTimer; }
 

@@ -304,29 +304,6 @@ void CGameScreen::OnUpdate(const float& dt)
     player->Update(dt);
 }
 
-void CGameScreen::ProcessMouse(const Vector2& point)
-{
-    const Input::CInputManager& input = Input::GetInputManager();
-    if (!m_pressTakenByBox && input.IsKeyDown(Input::KeyLButton) && IsEnabled() && IsVisible())
-        m_pressTakenByBox = BoxTakesPress(point);
-    if (!m_pressTakenByBox) {
-        CLayoutScreenBase::ProcessMouse(point);
-        return;
-    }
-    // A quick click is let go within the frame it went down in.
-    if (input.IsKeyUp(Input::KeyLButton)) m_pressTakenByBox = false;
-}
-
-bool CGameScreen::BoxTakesPress(const Vector2& point) const
-{
-    if (!m_player) return false;
-    for (const auto& strategy : m_player->GetStrategies())
-        if (const auto tutorials = DynamicCast<ISpy::CTutorialStrategy>(strategy);
-            tutorials && tutorials->TakePress(point))
-            return true;
-    return false;
-}
-
 void CGameScreen::OnMouseDown(const Vector2& point, Input::Key key)
 {
     CLayoutScreenBase::OnMouseDown(point, key);

@@ -26,9 +26,6 @@ public:
     void OnUpdate(const float& dt) override;
     void OnMouseDown(const Core::Vector2& point, Core::Input::Key key) override;
     void OnMouseUp(const Core::Vector2& point, Core::Input::Key key) override;
-    // A press that closes a tutorial box goes no further, its release neither.
-    void ProcessMouse(const Core::Vector2& point) override;
-    bool BoxTakesPress(const Core::Vector2& point) const;
     void OnChar(wchar_t ch) override;
     void OnClose() override;
     void StoreState() override;
@@ -95,8 +92,6 @@ private:
     Core::THolder<ISpy::CISpyScreen> m_player;
     float m_lastMouseX = 0;
     float m_lastMouseY = 0;
-    // A tutorial box took the press: its release goes nowhere either.
-    bool m_pressTakenByBox = false;
     Core::THolder<Core::UI::CScreenBase> m_journal;
     Core::THolder<Core::UI::CScreenBase> m_menu;
     // Set by Create, cleared by the first load.

@@ -1,5 +1,5 @@
-// The tutorial boxes as a new player meets them in the demo: the search's first box goes at the
-// first press on one of its objects, which the press leaves in place; each box the program
+// The tutorial boxes as a new player meets them in the demo: the search's first box leaves the
+// objects free and goes at the first press on one of them, which finds it; each box the program
 // posts shows its own words on the screen; a name the tutorial file lacks shows no box at all.
 #include "game/scene/TutorialCore.h"
 #include "game/scene/TutorialStrategy.h"
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(TutorialBoxesPlayRunTest, TheSearchsFirstBoxGoesAtThePressOnTheClock)
+TEST_F(TutorialBoxesPlayRunTest, TheSearchsFirstBoxGoesAtThePressThatFindsTheClock)
 {
     StartProgram(); // a new player's first minutes: the room's dialog, the help page, the door
     const THolder<CGameScreen> room = PressPlay();
@@ -62,7 +62,7 @@ TEST_F(TutorialBoxesPlayRunTest, TheSearchsFirstBoxGoesAtThePressOnTheClock)
     RunFrames(40);
     EXPECT_FALSE(tutorials->GetBox()) << "the box stays after a press beside it";
     const auto clock = level->GetPlayer()->FindGameObject("im_clock");
-    EXPECT_TRUE(clock && clock->IsVisible()) << "the press that closed the box found the clock too";
+    EXPECT_FALSE(clock && clock->IsVisible()) << "the press on the clock did not find it";
 }
 
 TEST_F(TutorialBoxesPlayRunTest, EachBoxTheProgramPostsShowsItsWordsAndAnUnlistedNameNone)
