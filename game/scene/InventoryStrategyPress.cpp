@@ -242,7 +242,6 @@ void CInventoryStrategy::PulseItem(const std::string& id)
     QueueCall(&CInventoryStrategy::PushPulseFlag);
     if (raise) QueueCall(&CInventoryStrategy::RaiseForPulse);
     m_pulseItem = item;
-    QueueCall(&CInventoryStrategy::ShowPulseFrame);
     // About the item's own scale: a crowded row draws its items smaller.
     const Core::Vector2 one = item->GetScale();
     const Core::Vector2 big{one.x * kPulseScale, one.y * kPulseScale};
@@ -252,7 +251,6 @@ void CInventoryStrategy::PulseItem(const std::string& id)
         Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(big, one), false));
     actions.QueueAction(Core::CWaitAction::Create(kPulseRest));
     if (raise) QueueCall(&CInventoryStrategy::LowerAfterPulse);
-    QueueCall(&CInventoryStrategy::HidePulseFrame);
     QueueCall(&CInventoryStrategy::PopPulseFlag);
 }
 
@@ -261,13 +259,26 @@ void CInventoryStrategy::QueueCall(void (CInventoryStrategy::*method)())
     GetScreen()->GetActions().QueueAction(Core::CExecuteAction::Create(Core::MakeDelegate(this, method)));
 }
 
-void CInventoryStrategy::PushPulseFlag() { GetScreen()->PushFlags(kPulseFlag); }
+// The frame comes and goes with the pulse's own steps, so that it adds no step to the pulse's time.
+void CInventoryStrategy::PushPulseFlag()
+{
+    GetScreen()->PushFlags(kPulseFlag);
+    ShowPulseFrame();
+}
 
-void CInventoryStrategy::PopPulseFlag() { GetScreen()->PopFlags(kPulseFlag); }
+void CInventoryStrategy::PopPulseFlag()
+{
+    HidePulseFrame();
+    GetScreen()->PopFlags(kPulseFlag);
+}
 
 void CInventoryStrategy::RaiseForPulse() { m_roller->OpenAndLock(); }
 
-void CInventoryStrategy::LowerAfterPulse() { m_roller->CloseAndUnlock(); }
+void CInventoryStrategy::LowerAfterPulse()
+{
+    HidePulseFrame();
+    m_roller->CloseAndUnlock();
+}
 
 void CInventoryStrategy::ShowPulseFrame()
 {
