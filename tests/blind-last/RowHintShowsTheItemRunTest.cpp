@@ -17,17 +17,9 @@ class RowHintShowsTheItemRunTest : public blindplay::HintRunTest {};
 TEST_F(RowHintShowsTheItemRunTest, TheHintSaysToTakeThePulsingItemFromTheRow)
 {
     Core::THolder<Screens::CGameScreen> room;
-    ASSERT_NO_FATAL_FAILURE(EnterProfessorsRoomPastHelp([&] { Profile().hintRecharge = 0.0f; }, room));
-    // After the search: the key taken from the floor into the row.
-    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("after_ProfessorsRoom_HO")));
-    RunFrames(60);
-    ClickObject(*room, "it_key");
-    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-    ASSERT_TRUE(inventory);
-    ASSERT_TRUE(RunUntil([&] { return bool(inventory->GetController()->FindItem("key")); }, 100));
-    RunFrames(120); // the row down again, the key's remark read
-    room->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
-    Pointer(512, 300, 10);
+    Core::THolder<ISpy::CInventoryStrategy> inventory;
+    // After the search: the key taken from the floor into the row, the row down again.
+    ASSERT_NO_FATAL_FAILURE(ProfessorsRoomWithTheKeyInTheRow(room, inventory));
     ASSERT_FALSE(inventory->GetRoller()->IsLocked());
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*room);
     ASSERT_TRUE(hint && hint->IsCharged());

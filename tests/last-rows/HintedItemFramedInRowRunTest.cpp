@@ -32,16 +32,8 @@ protected:
 TEST_F(HintedItemFramedInRowRunTest, TheHintedItemStandsOutInTheRaisedRow)
 {
     Core::THolder<Screens::CGameScreen> room;
-    ASSERT_NO_FATAL_FAILURE(EnterProfessorsRoomPastHelp([&] { Profile().hintRecharge = 0.0f; }, room));
-    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("after_ProfessorsRoom_HO")));
-    RunFrames(60);
-    ClickObject(*room, "it_key");
-    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-    ASSERT_TRUE(inventory);
-    ASSERT_TRUE(RunUntil([&] { return bool(inventory->GetController()->FindItem("key")); }, 100));
-    RunFrames(120);
-    room->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
-    Pointer(512, 300, 10);
+    Core::THolder<ISpy::CInventoryStrategy> inventory;
+    ASSERT_NO_FATAL_FAILURE(ProfessorsRoomWithTheKeyInTheRow(room, inventory));
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*room);
     ASSERT_TRUE(hint && hint->IsCharged());
 

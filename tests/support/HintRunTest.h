@@ -9,6 +9,7 @@
 #include "support/ScreenPixels.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace blindplay {
@@ -42,6 +43,23 @@ protected:
         PressThroughRoomDialogs(*room);
         Settle();
         ASSERT_TRUE(PressThroughHelp());
+    }
+
+    // The professor's room past its search, the hint charged, the floor's key taken into the row, the
+    // row down again with the key's remark gone and the pointer away from the row.
+    void ProfessorsRoomWithTheKeyInTheRow(Core::THolder<Screens::CGameScreen>& room,
+                                          Core::THolder<ISpy::CInventoryStrategy>& inventory)
+    {
+        ASSERT_NO_FATAL_FAILURE(EnterProfessorsRoomPastHelp([&] { Profile().hintRecharge = 0.0f; }, room));
+        room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("after_ProfessorsRoom_HO")));
+        RunFrames(60);
+        ClickObject(*room, "it_key");
+        inventory = Strategy<ISpy::CInventoryStrategy>(*room);
+        ASSERT_TRUE(inventory);
+        ASSERT_TRUE(RunUntil([&] { return bool(inventory->GetController()->FindItem("key")); }, 100));
+        RunFrames(120);
+        room->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
+        Pointer(512, 300, 10);
     }
 
     // A click on the hint button's middle.

@@ -49,10 +49,13 @@ TEST_P(WindowDestroyedFromOutside, TheGameSavesAndEndsWithStatusZero)
     std::filesystem::remove(game.SaveFile());
     const Clock::time_point destroyed = Clock::now();
     game.DestroyWindow();
-    const int status = game.AwaitEnd(std::chrono::seconds(3));
+    // A bound that tells a hang from a close, with room for a machine loaded by parallel runs (a
+    // close takes well under a second alone, over three under a load of 16 on 8 cores).
+    constexpr int kEndLimit = 10;
+    const int status = game.AwaitEnd(std::chrono::seconds(kEndLimit));
     const double seconds = std::chrono::duration<double>(Clock::now() - destroyed).count();
     EXPECT_EQ(status, 0) << "ended after " << seconds << " s\n" << game.Said();
-    EXPECT_LT(seconds, 3.0);
+    EXPECT_LT(seconds, kEndLimit);
     EXPECT_TRUE(std::filesystem::exists(game.SaveFile())) << game.Said();
     EXPECT_TRUE(game.CrashReports().empty()) << game.CrashReports().front();
 }
