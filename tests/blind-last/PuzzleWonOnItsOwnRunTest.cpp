@@ -88,19 +88,7 @@ TEST_P(PuzzleWonOnItsOwnRunTest, ItsContinueInTheRoomTakesTheObjectAway)
     Core::THolder<CMiniGameCoreBase> core = OpenInTheRoom(room);
     ASSERT_TRUE(core) << "the puzzle did not open from its object";
     ASSERT_TRUE(core->OpenedSolved()) << "the level won on its own opened unsolved";
-    ASSERT_TRUE(core->WinExitButton());
-    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
-    ClickAt(testsupport::Middle(*core->WinExitButton()));
-    ASSERT_TRUE(RunUntil([&] { return !host->GetCore(); }, 120)) << "Continue did not close the puzzle";
-    RunFrames(20);
-    EXPECT_EQ(ObjectOfTheRoom().present, 0) << "Continue left the object in the room, to open solved again";
-    core = nullptr;
-    room = nullptr;
-
-    // Across a restart the room stays as Continue left it.
-    RestartEngine();
-    StartProgram();
-    EXPECT_EQ(ObjectOfTheRoom().present, 0) << "the object came back after a restart";
+    ContinueTakesTheObjectForGood(room, core, [&] { return int(ObjectOfTheRoom().present); });
 }
 
 // The mark of a win on its own is paid once: the object brought back (as another script might)

@@ -166,29 +166,13 @@ protected:
         return ShownPuzzle(*room);
     }
 
-    // Continue on the puzzle shown; true once its host has let it go.
-    bool PressContinue(const Core::THolder<ISpy::CMinigameStrategy>& host, CMiniGameCoreBase& core)
-    {
-        if (!core.WinExitButton()) return false;
-        ClickAt(testsupport::Middle(*core.WinExitButton()));
-        const bool closed = RunUntil([&] { return !host->GetCore(); }, 120);
-        RunFrames(20);
-        return closed;
-    }
-
     void ContinueInTheRoomTakesTheObject()
     {
         Core::THolder<Screens::CGameScreen> room;
         Core::THolder<CMiniGameCoreBase> core = OpenInTheRoom(room);
         ASSERT_TRUE(core) << "the puzzle did not open from " << GetParam().object;
         ASSERT_TRUE(core->OpenedSolved()) << "the level won on its own opened unsolved";
-        ASSERT_TRUE(PressContinue(Strategy<ISpy::CMinigameStrategy>(*room), *core)) << "Continue did not close it";
-        EXPECT_EQ(ObjectOfTheRoom().present, 0) << "Continue left the object in the room, to open solved again";
-        core = nullptr;
-        room = nullptr;
-        RestartEngine();
-        StartProgram();
-        EXPECT_EQ(ObjectOfTheRoom().present, 0) << "the object came back after a restart";
+        ContinueTakesTheObjectForGood(room, core, [&] { return int(ObjectOfTheRoom().present); });
     }
 };
 

@@ -1,7 +1,11 @@
 #pragma once
 // A puzzle opened from its object in a room, as a player opens it, and the trunk lock's winning move.
 #include "game/minigames/TrunkLockPuzzleCore.h"
+#include "game/scene/MinigameStrategy.h"
+#include "support/BoardLooks.h"
 #include "support/ScreenRunTest.h"
+
+#include <functional>
 
 namespace blindplay {
 
@@ -23,6 +27,30 @@ public:
     }
 
 protected:
+    // Continue on the puzzle shown; true once its host has let it go.
+    bool PressContinue(const Core::THolder<ISpy::CMinigameStrategy>& host, Minigames::CMiniGameCoreBase& core)
+    {
+        if (!core.WinExitButton()) return false;
+        ClickAt(testsupport::Middle(*core.WinExitButton()));
+        const bool closed = RunUntil([&] { return !host->GetCore(); }, 120);
+        RunFrames(20);
+        return closed;
+    }
+    // Continue on a puzzle opened solved in its room takes its object away (`present`: the object's
+    // flag in the profile), and the room keeps it so across a restart.
+    void ContinueTakesTheObjectForGood(Core::THolder<Screens::CGameScreen>& room,
+                                       Core::THolder<Minigames::CMiniGameCoreBase>& core,
+                                       const std::function<int()>& present)
+    {
+        ASSERT_TRUE(PressContinue(Strategy<ISpy::CMinigameStrategy>(*room), *core)) << "Continue did not close it";
+        EXPECT_EQ(present(), 0) << "Continue left the object in the room, to open solved again";
+        core = nullptr;
+        room = nullptr;
+        RestartEngine();
+        StartProgram();
+        EXPECT_EQ(present(), 0) << "the object came back after a restart";
+    }
+
     // The room after Play, past its dialogs; null when it did not show.
     Core::THolder<Screens::CGameScreen> EnterRoom()
     {
