@@ -10,7 +10,6 @@
 #include "game/minigames/GameRand.h"
 #include "game/minigames/SplineFlight.h"
 #include "game/minigames/ScreenPlaces.h"
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -258,18 +257,15 @@ bool CMailSortingCore::SlotUnder(const Vector2& point, Vector2& slot)
 
 bool CMailSortingCore::InRack(const Vector2& point) const
 {
-    bool any = false;
-    Core::Rect rack{};
+    Core::Rect rack = Core::Rect::Empty();
     for (const auto& row : m_items)
         for (const Item& item : row) {
             if (!item || !item->picture) continue;
             const Core::Rect b = item->picture->GetBounds();
-            rack = any ? Core::Rect{std::min(rack.left, b.left), std::max(rack.right, b.right),
-                                    std::min(rack.top, b.top), std::max(rack.bottom, b.bottom)}
-                       : b;
-            any = true;
+            rack.Include(b.left, b.top);
+            rack.Include(b.right, b.bottom);
         }
-    return any && point.x >= rack.left && point.x <= rack.right && point.y >= rack.top && point.y <= rack.bottom;
+    return point.x >= rack.left && point.x <= rack.right && point.y >= rack.top && point.y <= rack.bottom;
 }
 
 void CMailSortingCore::Swap()
